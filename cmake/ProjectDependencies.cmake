@@ -1,0 +1,13 @@
+# Every outside package the build uses, found once here. The Debian
+# packages that provide them are listed in scripts/debian-packages.txt.
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network DBus Svg Test LinguistTools)
+find_package(glog 0.6 CONFIG REQUIRED)
+find_package(jsoncpp CONFIG REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Protobuf REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavcodec libavutil libswscale)
+pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xext xfixes xtst xrandr)

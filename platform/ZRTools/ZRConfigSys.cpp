@@ -1,0 +1,279 @@
+#include "platform/ZRTools/ZRConfigSys.h"
+
+#include "platform/ZRTools/AutostartEntry.h"
+#include "platform/logging/Logger.h"
+#include "platform/os/AppPaths.h"
+
+#include <QDateTime>
+#include <QLockFile>
+#include <QSettings>
+#include <QUuid>
+
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Keys of the settings file.
+constexpr char kLanguage[] = "Language";
+constexpr char kDebugTest[] = "DebugTest";
+constexpr char kAgreePrivacyPolicy[] = "AgreePrivacyPolicy";
+constexpr char kAgreeTermsOfService[] = "AgreeTermsOfService";
+constexpr char kExtendScreen[] = "ExtendScreen";
+constexpr char kTouchBack[] = "TouchBack";
+constexpr char kKeepRatio[] = "KeepRatio";
+constexpr char kHDMode[] = "HDMode";
+constexpr char kHexPincode[] = "HexPincode";
+constexpr char kDeviceName[] = "DeviceName";
+constexpr char kDeviceModified[] = "DeviceModified";
+constexpr char kFirstGranted[] = "FirstGranted";
+constexpr char kIp[] = "Ip";
+constexpr char kUuid[] = "UUID";
+constexpr char kServiceVersion[] = "ServiceVersion";
+constexpr char kAppName[] = "AppName";
+constexpr char kPolicyId[] = "PolicyId";
+constexpr char kDefaultAppName[] = "QuorvelDorud";
+constexpr char kLinkTimeFormat[] = "MM/dd/yyyy hh:mm";
+
+std::mutex storeMutex;
+std::unique_ptr<QSettings> store;
+std::string storePath;
+
+std::string PathOfStore() { return zr::os::ConfigFolder() + "/config.ini"; }
+
+// Writes pending changes and merges what other processes wrote.
+void SyncLocked()
+{
+    store->sync();
+    chmod(storePath.c_str(), 0600);
+    if (store->status() != QSettings::NoError)
+        ZRLOG(2, "ZRConfigSys::Sync") << "settings file not written: " << storePath;
+}
+
+// Two processes may start at once on a new machine: the id is made under
+// a file lock so both end up with the same one (not QSettings' own
+// "<file>.lock", which sync() takes itself).
+void EnsureUuidLocked()
+{
+    if (store->contains(kUuid))
+        return;
+    QLockFile guard(QString::fromStdString(storePath + ".uuid.lock"));
+    guard.setStaleLockTime(5000);
+    guard.tryLock(5000);
+    store->sync();
+    if (!store->contains(kUuid)) {
+        store->setValue(kUuid, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        SyncLocked();
+    }
+}
+
+QSettings& StoreLocked()
+{
+    if (!store) {
+        zr::os::MakeFolders(zr::os::ConfigFolder());
+        storePath = PathOfStore();
+        // Created private before QSettings ever writes it.
+        const int fd = open(storePath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0)
+            close(fd);
+        store = std::make_unique<QSettings>(QString::fromStdString(storePath), QSettings::IniFormat);
+        store->setFallbacksEnabled(false);
+        EnsureUuidLocked();
+    }
+    return *store;
+}
+
+QVariant Get(const char* key, const QVariant& fallback = {})
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    return StoreLocked().value(key, fallback);
+}
+
+void Set(const QString& key, const QVariant& value)
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    StoreLocked().setValue(key, value);
+    SyncLocked();
+}
+
+std::string BoolText(const char* key)
+{
+    const QVariant v = Get(key);
+    if (!v.isValid())
+        return {};
+    return v.toBool() ? "true" : "false";
+}
+
+// Receiver ids come from the network: hex keeps them from forming groups
+// or odd keys in the file.
+QString HistoryKey(const std::string& id, const char* field)
+{
+    return QString("LinkHistory/%1/%2")
+        .arg(QString::fromLatin1(QByteArray::fromStdString(id).toHex()), field);
+}
+
+std::wstring DefaultDeviceName()
+{
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0 || host[0] == '\0')
+        return QString(kDefaultAppName).toStdWString();
+    return QString::fromLocal8Bit(host).toStdWString();
+}
+
+}  // namespace
+
+void ZRConfigSys::ReadConfig()
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    StoreLocked();
+}
+
+void ZRConfigSys::ReadConfigEX()
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    StoreLocked();
+    SyncLocked();
+}
+
+std::string ZRConfigSys::FilePath()
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    StoreLocked();
+    return storePath;
+}
+
+void ZRConfigSys::Unload()
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    if (store)
+        store->sync();
+    store.reset();
+}
+
+std::wstring ZRConfigSys::GetLanguage() { return Get(kLanguage).toString().toStdWString(); }
+void ZRConfigSys::SetLanguage(const std::wstring& language)
+{
+    Set(kLanguage, QString::fromStdWString(language));
+}
+
+bool ZRConfigSys::IsDebugTest() { return Get(kDebugTest, false).toBool(); }
+
+bool ZRConfigSys::IsAgreePrivacyPolicy() { return Get(kAgreePrivacyPolicy, false).toBool(); }
+void ZRConfigSys::SetAgreePrivacyPolicy(bool agree) { Set(kAgreePrivacyPolicy, agree); }
+bool ZRConfigSys::IsAgreeTermsofService() { return Get(kAgreeTermsOfService, false).toBool(); }
+void ZRConfigSys::SetAgreeTermsofService(bool agree) { Set(kAgreeTermsOfService, agree); }
+bool ZRConfigSys::IsAgreeUserExperiencePlan() { return IsAgreeTermsofService(); }
+
+bool ZRConfigSys::IsExtendScreen() { return Get(kExtendScreen, false).toBool(); }
+void ZRConfigSys::SetExtendScreen(bool on) { Set(kExtendScreen, on); }
+
+std::string ZRConfigSys::GetTouchBack() { return BoolText(kTouchBack); }
+void ZRConfigSys::SetTouchBack(bool on) { Set(kTouchBack, on); }
+
+std::string ZRConfigSys::GetKeepRatio() { return BoolText(kKeepRatio); }
+void ZRConfigSys::SetKeepRatio(bool keep) { Set(kKeepRatio, keep); }
+
+std::wstring ZRConfigSys::GetHDMode() { return Get(kHDMode).toString().toStdWString(); }
+void ZRConfigSys::SetHDMode(const std::wstring& mode) { Set(kHDMode, QString::fromStdWString(mode)); }
+
+bool ZRConfigSys::IsHexPincode() { return Get(kHexPincode, false).toBool(); }
+void ZRConfigSys::SetHexPincode(bool hex) { Set(kHexPincode, hex); }
+
+bool ZRConfigSys::IsAutoRun() { return zr::tools::AutostartEntryExists(); }
+void ZRConfigSys::SetAutoRun(bool on)
+{
+    if (!on) {
+        zr::tools::RemoveAutostartEntry();
+        return;
+    }
+    if (!zr::tools::WriteAutostartEntry(zr::os::ExecutablePath()))
+        ZRLOG(2, "ZRConfigSys::SetAutoRun") << "autostart entry not written";
+}
+
+std::wstring ZRConfigSys::GetDeviceNameW()
+{
+    const QString name = Get(kDeviceName).toString();
+    return name.isEmpty() ? DefaultDeviceName() : name.toStdWString();
+}
+void ZRConfigSys::SetDeviceName(const std::wstring& name)
+{
+    Set(kDeviceName, QString::fromStdWString(name));
+}
+bool ZRConfigSys::IsDeviceModified() { return Get(kDeviceModified, false).toBool(); }
+void ZRConfigSys::SetDeviceModified() { Set(kDeviceModified, true); }
+
+void ZRConfigSys::SetLinkHistory(bool fromList, const std::string& id, const std::string& discoveryCode)
+{
+    if (!fromList || id.empty())
+        return;
+    std::lock_guard<std::mutex> lock(storeMutex);
+    QSettings& s = StoreLocked();
+    s.setValue(HistoryKey(id, "Time"), QDateTime::currentDateTime().toString(Qt::ISODate));
+    s.setValue(HistoryKey(id, "Code"), QString::fromStdString(discoveryCode));
+    SyncLocked();
+}
+
+std::string ZRConfigSys::GetLastLinkTime(const std::string& id)
+{
+    QVariant value;
+    {
+        std::lock_guard<std::mutex> lock(storeMutex);
+        value = StoreLocked().value(HistoryKey(id, "Time"));
+    }
+    const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODate);
+    return time.isValid() ? time.toString(kLinkTimeFormat).toStdString() : std::string();
+}
+
+std::string ZRConfigSys::GetDiscoveryPassword(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(storeMutex);
+    return StoreLocked().value(HistoryKey(id, "Code")).toString().toStdString();
+}
+
+bool ZRConfigSys::IsFirstGranted() { return Get(kFirstGranted, false).toBool(); }
+void ZRConfigSys::SetFirstGranted() { Set(kFirstGranted, true); }
+
+void ZRConfigSys::SetIp(const std::string& ip) { Set(kIp, QString::fromStdString(ip)); }
+std::string ZRConfigSys::IP() { return Get(kIp).toString().toStdString(); }
+
+std::string ZRConfigSys::UUID() { return Get(kUuid).toString().toStdString(); }
+
+void ZRConfigSys::SetServiceVersion(const std::string& version)
+{
+    Set(kServiceVersion, QString::fromStdString(version));
+}
+std::string ZRConfigSys::GetServiceVersion() { return Get(kServiceVersion).toString().toStdString(); }
+
+std::string ZRConfigSys::ReadJsonAppName()
+{
+    return Get(kAppName, QString(kDefaultAppName)).toString().toStdString();
+}
+
+std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }
+void ZRConfigSys::SetPolicyId(const std::string& policyId)
+{
+    Set(kPolicyId, QString::fromStdString(policyId));
+}
+
+char* ZRConfigSys::GetPath(const std::string& kind, char* buffer, size_t size)
+{
+    if (!buffer || size == 0)
+        return buffer;
+    std::string path;
+    if (kind == "exe")
+        path = zr::os::ExecutableName();
+    else if (kind == "dir")
+        path = zr::os::ExecutableFolder();
+    else if (kind == "data")
+        path = zr::os::ApplicationDataFolder();
+    else if (kind == "log")
+        path = zr::os::LogFolder();
+    const size_t n = std::min(path.size(), size - 1);
+    std::memcpy(buffer, path.data(), n);
+    buffer[n] = '\0';
+    return buffer;
+}
