@@ -120,3 +120,15 @@ function(zr_finish_test_groups)
     add_dependencies(threaded-tests ${targets})
   endif()
 endfunction()
+
+# Adds every direct subfolder of the current folder that has a
+# CMakeLists.txt (its tests/ folder, its parts), so that a new part needs
+# no edit of its parent.
+macro(zr_add_subfolders)
+  file(GLOB zr__subfolders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(zr__dir IN LISTS zr__subfolders)
+    if(IS_DIRECTORY ${zr__dir} AND EXISTS ${zr__dir}/CMakeLists.txt)
+      add_subdirectory(${zr__dir})
+    endif()
+  endforeach()
+endmacro()
