@@ -36,6 +36,7 @@ constexpr char kUuid[] = "UUID";
 constexpr char kServiceVersion[] = "ServiceVersion";
 constexpr char kAppName[] = "AppName";
 constexpr char kPolicyId[] = "PolicyId";
+constexpr char kUsageReportAddress[] = "UsageReportAddress";
 constexpr char kDefaultAppName[] = "QuorvelDorud";
 constexpr char kLinkTimeFormat[] = "MM/dd/yyyy hh:mm";
 
@@ -251,6 +252,11 @@ std::string ZRConfigSys::GetServiceVersion() { return Get(kServiceVersion).toStr
 std::string ZRConfigSys::ReadJsonAppName()
 {
     return Get(kAppName, QString(kDefaultAppName)).toString().toStdString();
+}
+
+std::string ZRConfigSys::GetUsageReportAddress()
+{
+    return Get(kUsageReportAddress).toString().toStdString();
 }
 
 std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }

@@ -82,6 +82,10 @@ public:
     // The application name of this edition (settings key "AppName").
     static std::string ReadJsonAppName();
 
+    // Where usage reports would be sent ("UsageReportAddress"); empty by
+    // default.
+    static std::string GetUsageReportAddress();
+
     static std::string GetPolicyId();
     static void SetPolicyId(const std::string& policyId);
 
