@@ -45,4 +45,9 @@ public:
 // display it logs one error and every call does nothing.
 std::unique_ptr<InputInjector> CreateSystemInputInjector();
 
+// The process's shared injector, made on first use by
+// CreateSystemInputInjector unless a test set another.
+std::shared_ptr<InputInjector> SystemInputInjector();
+void SetSystemInputInjector(std::shared_ptr<InputInjector> injector);
+
 }  // namespace zr::os
