@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/ZRMediaPlayService/media/CaptureAreaResolver.h"
+#include "platform/ZRMediaPlayService/media/CaptureTarget.h"
+#include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
+#include "platform/ZRMediaPlayService/media/StreamSettings.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace zr::media {
+
+enum class StreamFailure {
+    ConnectFailed,       // the receiver's video port did not answer
+    SourceUnavailable,   // no extended screen, or the cast window is gone
+    CaptureFailed,       // the display refused to give pixels
+    EncoderFailed,
+    ConnectionLost,      // the receiver closed the video connection
+};
+
+const char* Describe(StreamFailure failure);
+
+// What a running pipeline reports, on the pipeline's thread.
+class StreamPipelineObserver {
+public:
+    virtual ~StreamPipelineObserver() = default;
+    // The first frame of a stream went out at this size.
+    virtual void OnStreamStarted(int width, int height) = 0;
+    // The pipeline ended on its own; `area` says why a source was missing.
+    virtual void OnStreamFailed(StreamFailure failure, AreaResult area) = 0;
+};
+
+struct StreamStatistics {
+    uint64_t framesEncoded = 0;
+    uint64_t framesSent = 0;
+    uint64_t framesDropped = 0;
+    uint64_t keyFrames = 0;
+    uint64_t bytesSent = 0;
+    // The most bytes ever held back for a busy socket (one frame's tail).
+    uint64_t maxPendingBytes = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Casting on a thread of its own: connects to the receiver's video port,
+// then captures, encodes and sends at the frame rate until stopped. The
+// control calls come from any thread and return at once; their effect
+// shows in the next frame. A minimised window sends nothing until it comes
+// back; a window that is gone ends the stream.
+class StreamPipeline {
+public:
+    using CapturerFactory = std::function<std::unique_ptr<ScreenCapturer>()>;
+
+    // `capturerFactory` runs on the pipeline's thread (an X connection
+    // belongs to the thread that uses it). The observer must outlive the
+    // thread (see Join).
+    StreamPipeline(std::shared_ptr<zr::os::WindowSystem> windows, CapturerFactory capturerFactory,
+                   StreamPipelineObserver* observer);
+    // Stops and waits for the thread.
+    ~StreamPipeline();
+    StreamPipeline(const StreamPipeline&) = delete;
+    StreamPipeline& operator=(const StreamPipeline&) = delete;
+
+    // Starts casting to address:port; false when already started.
+    bool Start(const std::string& address, uint16_t port, const CaptureTarget& target,
+               const StreamSettings& settings);
+    // Starts casting on a connected socket, which the pipeline takes over.
+    bool StartOnSocket(int fd, const CaptureTarget& target, const StreamSettings& settings);
+
+    void Pause();
+    // Goes on with a key frame.
+    void Resume();
+    void SwitchTarget(const CaptureTarget& target);
+    void SetBitRate(int kbps);
+    void SetMaxHeight(int maxHeight);
+    void RequestKeyFrame();
+    // Ends the stream without waiting for the thread (safe under locks
+    // that the observer's callbacks take).
+    void Stop();
+    // Waits for the thread to end.
+    void Join();
+
+    bool IsRunning() const { return running_.load(); }
+    bool IsPaused() const;
+    StreamStatistics Statistics() const;
+
+private:
+    // What the control calls asked for, taken by the thread before each frame.
+    struct Commands {
+        CaptureTarget target;
+        StreamSettings settings;
+        bool paused = false;
+        bool targetChanged = false;
+        bool settingsChanged = false;
+        bool keyFrame = false;
+    };
+    bool Launch(int fd, const std::string& address, uint16_t port, const CaptureTarget& target,
+                const StreamSettings& settings);
+    void Run(int fd, std::string address, uint16_t port);
+    void Fail(StreamFailure failure, AreaResult area);
+
+    std::shared_ptr<zr::os::WindowSystem> windows_;
+    CapturerFactory capturerFactory_;
+    StreamPipelineObserver* observer_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    Commands commands_;
+    StreamStatistics statistics_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> running_{false};
+    std::thread thread_;
+};
+
+}  // namespace zr::media

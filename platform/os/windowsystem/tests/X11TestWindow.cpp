@@ -1,0 +1,124 @@
+#include "platform/os/windowsystem/tests/X11TestWindow.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <unistd.h>
+
+namespace zr::os::testing {
+namespace {
+
+Display* D(void* display) { return static_cast<Display*>(display); }
+
+}  // namespace
+
+X11TestWindow::X11TestWindow(int x, int y, int width, int height, uint32_t rgb,
+                             const std::string& title)
+    : display_(XOpenDisplay(nullptr)) {
+    if (!display_)
+        return;
+    Display* d = D(display_);
+    XSetWindowAttributes attributes{};
+    attributes.background_pixel = rgb;
+    window_ = XCreateWindow(d, DefaultRootWindow(d), x, y, unsigned(width), unsigned(height), 0,
+                            CopyFromParent, InputOutput, CopyFromParent, CWBackPixel, &attributes);
+    XStoreName(d, window_, title.c_str());
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    long pid = getpid();
+    XChangeProperty(d, window_, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
+    XClassHint hint{const_cast<char*>("testwindow"), const_cast<char*>("TestWindow")};
+    XSetClassHint(d, window_, &hint);
+    XMapWindow(d, window_);
+    WaitUntil(true);
+}
+
+X11TestWindow::~X11TestWindow() {
+    if (!display_)
+        return;
+    if (window_)
+        XDestroyWindow(D(display_), window_);
+    XCloseDisplay(D(display_));
+}
+
+void X11TestWindow::Destroy() {
+    XDestroyWindow(D(display_), window_);
+    XSync(D(display_), False);
+    window_ = 0;
+}
+
+void X11TestWindow::Resize(int width, int height) {
+    XResizeWindow(D(display_), window_, unsigned(width), unsigned(height));
+    XSync(D(display_), False);
+}
+
+void X11TestWindow::Minimize() {
+    // Without a window manager, an unmapped window is what minimised looks like.
+    XUnmapWindow(D(display_), window_);
+    WaitUntil(false);
+}
+
+void X11TestWindow::PaintNoise(uint32_t seed) {
+    Display* d = D(display_);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, window_, &a))
+        return;
+    const int screen = DefaultScreen(d);
+    char* pixels = static_cast<char*>(malloc(size_t(a.width) * size_t(a.height) * 4));
+    if (!pixels)
+        return;
+    uint32_t state = seed * 2654435761u + 1;
+    for (size_t i = 0; i < size_t(a.width) * size_t(a.height) * 4; i += 4) {
+        state = state * 1664525u + 1013904223u;
+        memcpy(pixels + i, &state, 4);
+    }
+    XImage* image = XCreateImage(d, DefaultVisual(d, screen), unsigned(DefaultDepth(d, screen)),
+                                 ZPixmap, 0, pixels, unsigned(a.width), unsigned(a.height), 32, 0);
+    GC gc = XCreateGC(d, window_, 0, nullptr);
+    XPutImage(d, window_, gc, image, 0, 0, 0, 0, unsigned(a.width), unsigned(a.height));
+    XFreeGC(d, gc);
+    XDestroyImage(image);  // frees the pixels
+    XSync(d, False);
+}
+
+void X11TestWindow::WaitUntil(bool viewable) {
+    for (int i = 0; i < 200; ++i) {
+        XSync(D(display_), False);
+        XWindowAttributes a;
+        if (XGetWindowAttributes(D(display_), window_, &a) && (a.map_state == IsViewable) == viewable)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XSync(D(display_), False);
+}
+
+bool WarpPointer(int x, int y) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, x, y);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return true;
+}
+
+bool QueryPointer(int* x, int* y) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    Window root = None, child = None;
+    int wx = 0, wy = 0;
+    unsigned int mask = 0;
+    const bool ok = XQueryPointer(d, DefaultRootWindow(d), &root, &child, x, y, &wx, &wy, &mask);
+    XCloseDisplay(d);
+    return ok;
+}
+
+}  // namespace zr::os::testing

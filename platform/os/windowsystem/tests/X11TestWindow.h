@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// For tests that run under Xvfb: a plain X window of one colour, on a
+// connection of its own. X11 stays in X11TestWindow.cpp (its macros clash
+// with GoogleTest's and Qt's names).
+namespace zr::os::testing {
+
+class X11TestWindow {
+public:
+    // `rgb` is 0xRRGGBB; the window is mapped and painted on return.
+    X11TestWindow(int x, int y, int width, int height, uint32_t rgb, const std::string& title);
+    ~X11TestWindow();
+    X11TestWindow(const X11TestWindow&) = delete;
+    X11TestWindow& operator=(const X11TestWindow&) = delete;
+
+    bool Ok() const { return display_ && window_; }
+    uint32_t Id() const { return uint32_t(window_); }
+
+    void Destroy();
+    void Resize(int width, int height);
+    void Minimize();
+    // Fills the window with new random pixels (a picture the encoder cannot
+    // squeeze); call from one thread at a time.
+    void PaintNoise(uint32_t seed);
+
+private:
+    void WaitUntil(bool viewable);
+
+    void* display_;
+    unsigned long window_ = 0;
+};
+
+// Moves the X pointer and reads it back (XQueryPointer); for the tests of
+// what draws or injects the pointer.
+bool WarpPointer(int x, int y);
+bool QueryPointer(int* x, int* y);
+
+}  // namespace zr::os::testing
