@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -41,7 +42,10 @@ std::shared_ptr<SDK_Message::MessageHeader> CreateMessage()
 template <class Message>
 bool IsInstance(const SDK_Message::MessageHeader& message)
 {
-    return dynamic_cast<const Message*>(&message) != nullptr;
+    if constexpr (std::is_same_v<Message, SDK_Message::MessageHeader>)
+        return true;
+    else
+        return dynamic_cast<const Message*>(&message) != nullptr;
 }
 
 #define YF_TEST_MESSAGE_CLASS(cls) \
