@@ -1,0 +1,216 @@
+// The GUI program's side of the host link, against the host run as a
+// program: the client-start message, the port message that starts the
+// remote-input client, and the native notices of the main window.
+#include "ZRKTRemoteControlService/tests/HostProcess.h"
+#include "ZRKTRemoteControlTool/RemoteControlClient.h"
+#include "ZRKTRemoteControlTool/tests/LogCapture.h"
+#include "platform/ZRUtils/AppBarMessage.h"
+#include "platform/os/messagebus/WindowMessageBus.h"
+#include "platform/os/session/SessionNotification.h"
+#include "shared/HostLinkNames.h"
+#include "zrktwinclient/windows/HostLinkNativeEvents.h"
+#include "zrktwinclient/windows/NativeMessageQueue.h"
+#include "zrktwinclient/windows/ZRRemoteMessageWindow.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool ProcessUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (done())
+            return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return done();
+}
+
+void ProcessFor(std::chrono::milliseconds duration)
+{
+    (void)ProcessUntil([] { return false; }, duration);
+}
+
+class GuiHostLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zr-gui-host-XXXXXX";
+        home_ = mkdtemp(pattern);
+        const std::string runtime = home_ + "/run";
+        mkdir(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home_ + "/data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+        unsetenv("DISPLAY");
+        setenv("PATH", "/nonexistent", 1);
+    }
+
+    // The main window's queue and its handling of native messages.
+    void OpenGui()
+    {
+        queue_ = std::make_unique<NativeMessageQueue>(kMainWindowEndpoint);
+        ASSERT_TRUE(queue_->IsOpen());
+        events_ = std::make_unique<HostLinkNativeEvents>(&remote_, [this](bool on) {
+            fullScreenReports_.push_back(on);
+        });
+        QObject::connect(queue_.get(), &NativeMessageQueue::messageArrived,
+                         [this](quint32 message, qint64 wParam, qint64 lParam) {
+                             if (message == remote_.PortNotifyMessage)
+                                 ++portMessages_;
+                             events_->HandleNativeMessage(message, wParam, lParam);
+                         });
+    }
+
+    void TearDown() override
+    {
+        AppBarMessage::UnregisterAppBarMessage();
+        AppBarMessage::SetFullScreenProbe(nullptr);
+        RemoteControlClient::Destory();
+        queue_.reset();
+        const std::string command = "/bin/rm -rf '" + home_ + "'";
+        (void)std::system(command.c_str());
+    }
+
+    // Whether the port messages stop: none arrive in `quiet` after a wait.
+    bool PortMessagesStop()
+    {
+        ProcessFor(300ms);
+        const int seen = portMessages_;
+        ProcessFor(300ms);
+        return portMessages_ == seen;
+    }
+
+    std::string home_;
+    ZRRemoteMessageWindow remote_;
+    std::unique_ptr<NativeMessageQueue> queue_;
+    std::unique_ptr<HostLinkNativeEvents> events_;
+    std::vector<bool> fullScreenReports_;
+    int portMessages_ = 0;
+    LogCapture clientLog_{"RemoteControlClient::"};
+};
+
+TEST_F(GuiHostLinkTest, WithoutAHostNothingIsPostedAndAWarningIsLogged)
+{
+    OpenGui();
+    LogCapture log("ZRRemoteMessageWindow::");
+    remote_.SendClientStartMessage();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0],
+              "ZRRemoteMessageWindow::SendClientStartMessage: Can't find remote service window");
+}
+
+// The GUI runs first; the host's start announcement connects the client.
+TEST_F(GuiHostLinkTest, AHostStartedLaterConnectsTheClient)
+{
+    OpenGui();
+    HostProcess host;
+    ASSERT_TRUE(host.Start());
+    ASSERT_TRUE(ProcessUntil([&] { return portMessages_ == 1; }));
+    ASSERT_TRUE(ProcessUntil([&] {
+        const auto lines = clientLog_.Lines();
+        return !lines.empty() && lines[0] == "RemoteControlClient::WorkingFunc: Thread start";
+    }));
+    // Connected: the host has nothing more to announce when asked.
+    ProcessFor(200ms);
+    remote_.SendClientStartMessage();
+    EXPECT_TRUE(PortMessagesStop());
+    EXPECT_EQ(portMessages_, 1);
+    for (const std::string& line : clientLog_.Lines())
+        EXPECT_EQ(line.find("failed"), std::string::npos) << line;
+}
+
+// The host runs first; the client-start message brings its port, repeated
+// until the client that it started is connected, then no more.
+TEST_F(GuiHostLinkTest, TheClientStartMessageBringsThePortUntilConnected)
+{
+    HostProcess host;
+    ASSERT_TRUE(host.Start());
+    ASSERT_TRUE(ProcessUntil([] { return zr::os::FindWindowEndpoint(kRemoteControlServiceWindowClass); }));
+    ProcessFor(100ms);
+    OpenGui();
+    remote_.SendClientStartMessage();
+    ASSERT_TRUE(ProcessUntil([&] { return portMessages_ >= 1; }));
+    EXPECT_TRUE(PortMessagesStop());
+    // Every port message restarted the client on the same port: one
+    // connection, no failure.
+    const std::vector<std::string> lines = clientLog_.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "RemoteControlClient::WorkingFunc: Thread start"), 1);
+
+    ASSERT_TRUE(zr::os::PostWindowMessage(kRemoteControlServiceWindowClass,
+                                          zr::os::RegisterWindowMessage(kCloseMessageName), 0, 0));
+    EXPECT_EQ(host.WaitExit(), 0);
+}
+
+TEST_F(GuiHostLinkTest, UnlockBroadcastsASettingChangeOnceAndOtherSessionNoticesNothing)
+{
+    OpenGui();
+    zr::os::WindowMessageEndpoint observer("Observer");
+    ASSERT_TRUE(observer.Open());
+    const uint32_t session = SessionNotification::WtsSessionChangeMessage();
+    for (int64_t notice : {SessionNotification::WTS_SESSION_LOCK, SessionNotification::WTS_SESSION_UNLOCK,
+                           int64_t{1}, SessionNotification::WTS_SESSION_LOCK,
+                           SessionNotification::WTS_SESSION_UNLOCK})
+        ASSERT_TRUE(zr::os::PostWindowMessage(kMainWindowEndpoint, session, notice, 0));
+    int settingChanges = 0;
+    ProcessUntil([&] {
+        for (const auto& message : observer.Receive())
+            settingChanges += message.message == SessionNotification::SettingChangeMessage();
+        return settingChanges >= 2;
+    });
+    ProcessFor(200ms);
+    for (const auto& message : observer.Receive())
+        settingChanges += message.message == SessionNotification::SettingChangeMessage();
+    EXPECT_EQ(settingChanges, 2);
+}
+
+TEST_F(GuiHostLinkTest, FullScreenNoticesReachTheController)
+{
+    OpenGui();
+    std::atomic<bool> fullScreen{false};
+    AppBarMessage::SetFullScreenProbe([&] { return fullScreen.load(); });
+    ASSERT_TRUE(AppBarMessage::RegisterAppBarMessage(kMainWindowEndpoint));
+    fullScreen = true;
+    ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 1; }));
+    fullScreen = false;
+    ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 2; }));
+    ProcessFor(700ms);
+    EXPECT_EQ(fullScreenReports_, (std::vector<bool>{true, false}));
+
+    // Other app-bar notices pass by.
+    AppBarMessage::UnregisterAppBarMessage();
+    ASSERT_TRUE(zr::os::PostWindowMessage(kMainWindowEndpoint, AppBarMessage::Message(), 1, 1));
+    ASSERT_TRUE(zr::os::PostWindowMessage(kMainWindowEndpoint, AppBarMessage::Message(),
+                                          AppBarMessage::ABN_FULLSCREENAPP, 7));
+    ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 3; }));
+    EXPECT_TRUE(fullScreenReports_.back());
+}
+
+// The queue's socket notifier needs the application object.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[20] = "gui_host_link_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
+};
+
+const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+
+}  // namespace
