@@ -340,9 +340,12 @@ bool RemoteControlServer::ChangeXY(int& x, int& y)
         ZRLOG(1, "RemoteControlServer::ChangeXY") << "Current is Primary";
         return false;
     }
-    const zr::os::ScreenRect p = monitor_->GetPrimaryOrExtendScreenResolution(ExtendScreenMonitor::PrimaryScreen);
-    const zr::os::ScreenRect e = monitor_->GetPrimaryOrExtendScreenResolution(ExtendScreenMonitor::ExtendScreen);
-    if (e.IsEmpty() || p.Width() <= 0 || p.Height() <= 0)
+    const zr::os::WindowRect p =
+        monitor_->GetPrimaryOrExtendScreenResolution(ExtendScreenMonitor::PrimaryScreen);
+    const zr::os::WindowRect e =
+        monitor_->GetPrimaryOrExtendScreenResolution(ExtendScreenMonitor::ExtendScreen);
+    // No extended screen known (all edges 0), or nothing to scale by.
+    if (e.IsEmpty() || p.IsEmpty())
         return false;
     x = TruncateToInt((e.Width() * (x / kAbsoluteRange) + e.left) / p.Width() * kAbsoluteRange);
     y = TruncateToInt((e.Height() * (y / kAbsoluteRange) + e.top) / p.Height() * kAbsoluteRange);

@@ -75,9 +75,9 @@ protected:
         ZRConfigSys::SetExtendScreen(false);
         zr::os::SetAudioDeviceSystem(audio_);
         ZRPPTHelper::SetDetector([this](bool) { return slideShow_.load(); });
-        ExtendScreenMonitor::SetLayoutSource([this] {
+        ExtendScreenMonitor::SetMonitorSource([this] {
             std::lock_guard<std::mutex> lock(layoutMutex_);
-            return layout_;
+            return monitors_;
         });
         server_ = std::make_unique<RemoteControlServer>(injector_);
         port_ = server_->StartServer();
@@ -90,7 +90,7 @@ protected:
         RemoteControlClient::Destory();
         server_.reset();
         ZRPPTHelper::SetDetector(nullptr);
-        ExtendScreenMonitor::SetLayoutSource(nullptr);
+        ExtendScreenMonitor::SetMonitorSource(nullptr);
         zr::os::SetAudioDeviceSystem(nullptr);
         ZRConfigSys::Unload();
         const std::string command = "rm -rf '" + home_ + "'";
@@ -129,7 +129,7 @@ protected:
         std::make_shared<zr::os::FakeAudioDeviceSystem>(kVirtualDevice);
     std::atomic<bool> slideShow_{false};
     std::mutex layoutMutex_;
-    zr::os::ScreenLayout layout_{{0, 0, 1920, 1080}, {}};
+    std::vector<zr::os::MonitorInfo> monitors_{{{0, 0, 1920, 1080}, true}};
     std::unique_ptr<RemoteControlServer> server_;
     int port_ = 0;
 };
@@ -296,9 +296,9 @@ TEST_F(RemoteControlServerTest, EveryMessageInjectsItsInputAndLogsItsLines)
         ZRConfigSys::SetExtendScreen(c.extendScreen);
         {
             std::lock_guard<std::mutex> lock(layoutMutex_);
-            layout_.others.clear();
+            monitors_.resize(1);
             if (c.extendScreen)
-                layout_.others.push_back({0, -1080, 1920, 0});
+                monitors_.push_back({{0, -1080, 1920, 0}, false});
         }
         LogCapture log("RemoteControlServer::");
         c.send(*client);

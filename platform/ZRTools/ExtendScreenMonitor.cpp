@@ -1,5 +1,7 @@
 #include "platform/ZRTools/ExtendScreenMonitor.h"
 
+#include "platform/ZRUtils/DesktopWindowSystem.h"
+
 #include <mutex>
 
 namespace {
@@ -10,42 +12,49 @@ std::mutex& SourceMutex()
     return mutex;
 }
 
-ExtendScreenMonitor::LayoutSource& Source()
+ExtendScreenMonitor::MonitorSource& Source()
 {
-    static ExtendScreenMonitor::LayoutSource source;
+    static ExtendScreenMonitor::MonitorSource source;
     return source;
 }
 
-zr::os::ScreenLayout CurrentLayout()
+std::vector<zr::os::MonitorInfo> CurrentMonitors()
 {
-    ExtendScreenMonitor::LayoutSource source;
+    ExtendScreenMonitor::MonitorSource source;
     {
         std::lock_guard<std::mutex> lock(SourceMutex());
         source = Source();
     }
-    return source ? source() : zr::os::CurrentScreenLayout();
+    if (source)
+        return source();
+    const auto windows = ZRUtils::DesktopWindowSystem();
+    return windows ? windows->Monitors() : std::vector<zr::os::MonitorInfo>{};
 }
 
 }  // namespace
 
-zr::os::ScreenRect ExtendScreenMonitor::GetPrimaryOrExtendScreenResolution(int which) const
+zr::os::WindowRect ExtendScreenMonitor::GetPrimaryOrExtendScreenResolution(int which) const
 {
-    const zr::os::ScreenLayout layout = CurrentLayout();
-    const zr::os::ScreenRect& primary = layout.primary;
-    zr::os::ScreenRect screen;
-    if (which == PrimaryScreen)
-        screen = primary;
-    else if (which == ExtendScreen && !layout.others.empty())
-        screen = layout.others.front();
-    else
+    if (which != PrimaryScreen && which != ExtendScreen)
         return {};
-    if (screen.IsEmpty())
+    const std::vector<zr::os::MonitorInfo> monitors = CurrentMonitors();
+    const zr::os::MonitorInfo* primary = nullptr;
+    const zr::os::MonitorInfo* extended = nullptr;
+    for (const zr::os::MonitorInfo& monitor : monitors) {
+        if (monitor.primary && !primary)
+            primary = &monitor;
+        else if (!monitor.primary && !extended)
+            extended = &monitor;
+    }
+    const zr::os::MonitorInfo* screen = which == PrimaryScreen ? primary : extended;
+    if (!primary || !screen)
         return {};
-    return {screen.left - primary.left, screen.top - primary.top, screen.right - primary.left,
-            screen.bottom - primary.top};
+    const zr::os::WindowRect& origin = primary->bounds;
+    return {screen->bounds.left - origin.left, screen->bounds.top - origin.top,
+            screen->bounds.right - origin.left, screen->bounds.bottom - origin.top};
 }
 
-void ExtendScreenMonitor::SetLayoutSource(LayoutSource source)
+void ExtendScreenMonitor::SetMonitorSource(MonitorSource source)
 {
     std::lock_guard<std::mutex> lock(SourceMutex());
     Source() = std::move(source);

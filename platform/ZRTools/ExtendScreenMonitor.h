@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/os/input/ScreenLayout.h"
+#include "platform/os/windowsystem/WindowSystem.h"
 
 #include <functional>
+#include <vector>
 
 // The displays as extended-desktop casting sees them: the primary one and
-// the extended one (the first active screen that is not the primary).
+// the extended one (the first monitor that is not the primary).
 class ExtendScreenMonitor {
 public:
     enum Which { PrimaryScreen = 1, ExtendScreen = 2 };
@@ -13,9 +14,9 @@ public:
     // The screen's rectangle in desktop pixels with the primary screen's
     // top-left corner at (0, 0); all edges 0 when there is no such screen
     // (or `which` is neither 1 nor 2).
-    zr::os::ScreenRect GetPrimaryOrExtendScreenResolution(int which) const;
+    zr::os::WindowRect GetPrimaryOrExtendScreenResolution(int which) const;
 
-    // Tests replace the display query; an empty function restores it.
-    using LayoutSource = std::function<zr::os::ScreenLayout()>;
-    static void SetLayoutSource(LayoutSource source);
+    // Tests replace the monitor query; an empty function restores it.
+    using MonitorSource = std::function<std::vector<zr::os::MonitorInfo>()>;
+    static void SetMonitorSource(MonitorSource source);
 };

@@ -1,7 +1,7 @@
 #include "platform/ZRUtils/AppBarMessage.h"
 
 #include "platform/ZRUtils/ZRTimer.h"
-#include "platform/os/input/ActiveWindow.h"
+#include "platform/ZRUtils/DesktopWindowSystem.h"
 #include "platform/os/messagebus/WindowMessageBus.h"
 
 #include <memory>
@@ -34,8 +34,9 @@ bool FullScreenInFront()
     }
     if (probe)
         return probe();
-    const zr::os::ActiveWindowInfo window = zr::os::QueryActiveWindow();
-    return window.found && window.fullScreen;
+    const auto windows = ZRUtils::DesktopWindowSystem();
+    zr::os::WindowInfo window;
+    return windows && windows->Describe(windows->ActiveWindow(), &window) && window.fullScreen;
 }
 
 void Check()

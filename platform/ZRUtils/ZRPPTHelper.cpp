@@ -1,6 +1,6 @@
 #include "platform/ZRUtils/ZRPPTHelper.h"
 
-#include "platform/os/input/ActiveWindow.h"
+#include "platform/ZRUtils/DesktopWindowSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,23 +21,24 @@ ZRPPTHelper::Detector& CurrentDetector()
     return detector;
 }
 
-bool Contains(const zr::os::ScreenRect& rect, int x, int y)
+bool Contains(const zr::os::WindowRect& rect, int x, int y)
 {
     return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
 }
 
 bool DetectOnDesktop(bool extendScreen)
 {
-    const zr::os::ActiveWindowInfo window = zr::os::QueryActiveWindow();
-    if (!window.found || !window.fullScreen || !ZRPPTHelper::IsPresentationClass(window.windowClass))
+    const auto windows = ZRUtils::DesktopWindowSystem();
+    zr::os::WindowInfo window;
+    if (!windows || !windows->Describe(windows->ActiveWindow(), &window) || !window.fullScreen ||
+        !ZRPPTHelper::IsPresentationClass(window.className))
         return false;
     const int centreX = (window.bounds.left + window.bounds.right) / 2;
     const int centreY = (window.bounds.top + window.bounds.bottom) / 2;
-    const zr::os::ScreenLayout layout = zr::os::CurrentScreenLayout();
-    if (!extendScreen)
-        return Contains(layout.primary, centreX, centreY);
-    return std::any_of(layout.others.begin(), layout.others.end(),
-                       [&](const zr::os::ScreenRect& r) { return Contains(r, centreX, centreY); });
+    const std::vector<zr::os::MonitorInfo> monitors = windows->Monitors();
+    return std::any_of(monitors.begin(), monitors.end(), [&](const zr::os::MonitorInfo& m) {
+        return m.primary != extendScreen && Contains(m.bounds, centreX, centreY);
+    });
 }
 
 }  // namespace

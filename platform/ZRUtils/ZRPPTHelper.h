@@ -16,7 +16,6 @@ public:
     using Detector = std::function<bool(bool extendScreen)>;
     static void SetDetector(Detector detector);
 
-    // Whether a WM_CLASS ("instance.Class") belongs to a presentation
-    // program.
+    // Whether a window class (WM_CLASS) belongs to a presentation program.
     static bool IsPresentationClass(const std::string& windowClass);
 };

@@ -1,7 +1,7 @@
 #include "platform/os/input/XTestInputInjector.h"
 
 #include "platform/logging/Logger.h"
-#include "platform/os/input/X11ScreenQuery.h"
+#include "platform/os/input/X11PrimaryScreen.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -74,7 +74,7 @@ void XTestInputInjector::MoveTo(int x, int y)
     std::lock_guard<std::mutex> lock(mutex_);
     if (!display_)
         return;
-    const ScreenRect primary = QueryScreenLayout(display_).primary;
+    const WindowRect primary = QueryPrimaryScreen(display_);
     XTestFakeMotionEvent(display_, DefaultScreen(display_),
                          ToPixel(x, primary.left, primary.Width()),
                          ToPixel(y, primary.top, primary.Height()), CurrentTime);
@@ -178,7 +178,7 @@ ScreenSize XTestInputInjector::PrimaryScreenSize()
     std::lock_guard<std::mutex> lock(mutex_);
     if (!display_)
         return {};
-    const ScreenRect primary = QueryScreenLayout(display_).primary;
+    const WindowRect primary = QueryPrimaryScreen(display_);
     return {primary.Width(), primary.Height()};
 }
 

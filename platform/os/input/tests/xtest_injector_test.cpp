@@ -1,6 +1,5 @@
 // Runs under its own Xvfb (1920x1080): input goes through XTest and is read
 // back from a plain X window that covers the screen and holds the focus.
-#include "platform/os/input/ScreenLayout.h"
 #include "platform/os/input/XTestInputInjector.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +96,6 @@ TEST_F(XTestInjectorTest, AbsoluteUnitsSpanThePrimaryScreen)
 {
     EXPECT_EQ(injector_.PrimaryScreenSize().width, width_);
     EXPECT_EQ(injector_.PrimaryScreenSize().height, height_);
-    const zr::os::ScreenLayout layout = zr::os::CurrentScreenLayout();
-    EXPECT_EQ(layout.primary.Width(), width_);
 
     struct Case {
         int units;
