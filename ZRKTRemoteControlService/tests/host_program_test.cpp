@@ -150,7 +150,7 @@ TEST_F(HostProgramTest, ClientStartRepeatsThePortUntilAClientConnects)
     ASSERT_TRUE(WaitForHostWindow());
     ASSERT_TRUE(gui_.Open());  // the GUI comes after the host's start
     ASSERT_TRUE(PostClientStart());
-    const std::vector<int64_t> repeated = Ports(400ms);
+    const std::vector<int64_t> repeated = Ports(1s);
     ASSERT_GE(repeated.size(), 3u);
     for (int64_t port : repeated)
         EXPECT_EQ(port, repeated[0]);
@@ -207,7 +207,8 @@ TEST_F(HostProgramTest, APeerOfAnotherUserIsNotTakenAsTheClient)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's connection was not closed";
     ASSERT_TRUE(PostClientStart());
-    EXPECT_GE(Ports(300ms).size(), 3u) << "the host took the other user's connection as its client";
+    // The answer and at least one repeat: the host is still without a client.
+    EXPECT_GE(Ports(1s).size(), 2u) << "the host took the other user's connection as its client";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -106,14 +107,16 @@ protected:
         return client;
     }
 
-    // Sends a cursor step down as a fence and waits for it: everything sent
-    // before has been handled. Returns the injector calls before the fence.
+    // Sends a relative move no case sends as a fence and waits for it:
+    // everything sent before has been handled. Returns the injector calls
+    // before the fence.
+    static constexpr int kFence = 12345;
     std::vector<std::string> CallsUpToFence(RemoteControlClient* client)
     {
-        client->CursorMove(4);
+        client->MouseMove(false, kFence, -kFence);
         EXPECT_TRUE(WaitUntil([&] {
             const auto calls = injector_->Calls();
-            return !calls.empty() && calls.back() == "MoveBy 0 10";
+            return !calls.empty() && calls.back() == "MoveBy 12345 -12345";
         }));
         auto calls = injector_->Calls();
         if (!calls.empty())
@@ -303,8 +306,11 @@ TEST_F(RemoteControlServerTest, EveryMessageInjectsItsInputAndLogsItsLines)
         LogCapture log("RemoteControlServer::");
         c.send(*client);
         EXPECT_EQ(CallsUpToFence(client), c.calls) << c.name;
+        std::vector<std::string> lines = log.Lines();
+        lines.erase(std::remove(lines.begin(), lines.end(), Parse("Mouse move, x:12345 y:-12345")),
+                    lines.end());
         if (!c.logs.empty()) {
-            EXPECT_EQ(log.Lines(), c.logs) << c.name;
+            EXPECT_EQ(lines, c.logs) << c.name;
         }
     }
 }
