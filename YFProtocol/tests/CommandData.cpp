@@ -151,6 +151,15 @@ bool CommandData::Knows(int32_t type, int32_t num) const
     return false;
 }
 
+bool CommandData::KnowsType(int32_t type) const
+{
+    for (const CommandPair& pair : pairs) {
+        if (pair.type == type)
+            return true;
+    }
+    return false;
+}
+
 std::string EnvelopeBytes(int32_t type, int32_t num, int32_t headerWord, int64_t timestamp,
                           const std::string& payload, int32_t headerMark)
 {

@@ -44,6 +44,8 @@ public:
 
     // True when the file lists (type, num).
     bool Knows(int32_t type, int32_t num) const;
+    // True when the file lists some command of the type.
+    bool KnowsType(int32_t type) const;
 
     // The keys of a class as the file lists them, with their types.
     const Json::Value& ClassKeys(const std::string& className) const;

@@ -177,7 +177,7 @@ TEST(CommandTableCoverage, NumbersNotListedAreUnknownBothWays)
         for (int32_t num = -2; num <= 127; ++num) {
             if (data.Knows(type, num))
                 continue;
-            const bool typeKnown = data.Knows(type, 1) || data.Knows(type, 2) || data.Knows(type, 5);
+            const bool typeKnown = data.KnowsType(type);
             const std::string complaint = typeKnown ? "unkonwn cmd num: " + std::to_string(num)
                                                     : "unkonwn cmd type " + std::to_string(type);
             auto message = std::make_shared<SDK_Message::MessageHeader>();
