@@ -3,46 +3,56 @@
 #include "platform/logging/Logger.h"
 
 extern "C" {
-#include <libavutil/buffer.h>
-#include <libavutil/frame.h>
-#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
+
+#include <atomic>
 
 namespace zr::media {
 namespace {
 
-void KeepPixels(void*, uint8_t*) {}
+// Below this many rows a band is not worth a thread of its own.
+constexpr int kMinBandRows = 64;
 
 }  // namespace
 
-FrameConverter::FrameConverter(int threads) : threads_(threads < 1 ? 1 : threads) {}
+FrameConverter::FrameConverter(int threads) : workers_(threads) {}
 
-FrameConverter::~FrameConverter() { sws_freeContext(context_); }
+FrameConverter::~FrameConverter() { Release(); }
+
+void FrameConverter::Release() {
+    for (auto& band : bands_)
+        sws_freeContext(band.scaler);
+    bands_.clear();
+    inWidth_ = inHeight_ = outWidth_ = outHeight_ = 0;
+}
 
 bool FrameConverter::Prepare(int inWidth, int inHeight, int outWidth, int outHeight) {
-    if (context_ && inWidth == inWidth_ && inHeight == inHeight_ && outWidth == outWidth_ &&
+    if (!bands_.empty() && inWidth == inWidth_ && inHeight == inHeight_ && outWidth == outWidth_ &&
         outHeight == outHeight_)
         return true;
-    sws_freeContext(context_);
-    context_ = sws_alloc_context();
-    if (!context_)
-        return false;
+    Release();
     const bool scaling = inWidth != outWidth || inHeight != outHeight;
-    av_opt_set_int(context_, "srcw", inWidth, 0);
-    av_opt_set_int(context_, "srch", inHeight, 0);
-    av_opt_set_int(context_, "src_format", AV_PIX_FMT_BGR0, 0);
-    av_opt_set_int(context_, "dstw", outWidth, 0);
-    av_opt_set_int(context_, "dsth", outHeight, 0);
-    av_opt_set_int(context_, "dst_format", AV_PIX_FMT_YUV420P, 0);
-    av_opt_set_int(context_, "sws_flags", scaling ? SWS_BILINEAR : SWS_POINT, 0);
-    av_opt_set_int(context_, "threads", threads_, 0);
-    if (sws_init_context(context_, nullptr, nullptr) < 0) {
-        ZRLOG(3, "FrameConverter::Prepare") << "No scaler for " << inWidth << "x" << inHeight
-                                            << " to " << outWidth << "x" << outHeight;
-        sws_freeContext(context_);
-        context_ = nullptr;
-        return false;
+    // A scaler's filter reaches across rows, so a scaled picture is one band.
+    int count = scaling ? 1 : std::min(workers_.Count(), std::max(1, outHeight / kMinBandRows));
+    const int rowsPerBand = ((outHeight / count) + 1) & ~1;
+    for (int first = 0; first < outHeight; first += rowsPerBand) {
+        Band band;
+        band.firstRow = first;
+        band.rows = std::min(rowsPerBand, outHeight - first);
+        const int inRows = scaling ? inHeight : band.rows;
+        // Full chroma input keeps swscale on its fast packed-RGB path.
+        band.scaler = sws_getContext(inWidth, inRows, AV_PIX_FMT_BGR0, outWidth, band.rows,
+                                     AV_PIX_FMT_YUV420P,
+                                     (scaling ? SWS_BILINEAR : SWS_FAST_BILINEAR) | SWS_FULL_CHR_H_INP,
+                                     nullptr, nullptr, nullptr);
+        if (!band.scaler) {
+            ZRLOG(3, "FrameConverter::Prepare") << "No scaler for " << inWidth << "x" << inHeight
+                                                << " to " << outWidth << "x" << outHeight;
+            Release();
+            return false;
+        }
+        bands_.push_back(band);
     }
     inWidth_ = inWidth;
     inHeight_ = inHeight;
@@ -58,23 +68,29 @@ bool FrameConverter::Convert(const BgraImage& in, int outWidth, int outHeight, I
     if (!Prepare(in.width, in.height, outWidth, outHeight) || !out->Allocate(outWidth, outHeight))
         return false;
 
-    // The scaler wants reference-counted frames; the captured pixels are
-    // lent for the call only, so their buffer frees nothing.
-    AVFrame* source = av_frame_alloc();
-    if (!source)
-        return false;
-    const size_t bytes = size_t(in.stride) * size_t(in.height);
-    source->buf[0] = av_buffer_create(const_cast<uint8_t*>(in.pixels), bytes, KeepPixels, nullptr,
-                                      AV_BUFFER_FLAG_READONLY);
-    source->data[0] = const_cast<uint8_t*>(in.pixels);
-    source->linesize[0] = in.stride;
-    source->width = in.width;
-    source->height = in.height;
-    source->format = AV_PIX_FMT_BGR0;
-    const int result = source->buf[0] ? sws_scale_frame(context_, out->Raw(), source) : -1;
-    av_frame_free(&source);
-    if (result < 0) {
-        ZRLOG(3, "FrameConverter::Convert") << "Conversion to I420 failed: " << result;
+    std::atomic<bool> failed{false};
+    const bool scaling = bands_.size() == 1 && (in.width != outWidth || in.height != outHeight);
+    auto convertBand = [&](int index) {
+        if (index >= int(bands_.size()))
+            return;
+        const Band& band = bands_[size_t(index)];
+        const int inFirstRow = scaling ? 0 : band.firstRow;
+        const uint8_t* source[4] = {in.pixels + size_t(inFirstRow) * size_t(in.stride), nullptr,
+                                    nullptr, nullptr};
+        const int sourcePitch[4] = {in.stride, 0, 0, 0};
+        uint8_t* target[4] = {out->Plane(0) + size_t(band.firstRow) * size_t(out->Pitch(0)),
+                              out->Plane(1) + size_t(band.firstRow / 2) * size_t(out->Pitch(1)),
+                              out->Plane(2) + size_t(band.firstRow / 2) * size_t(out->Pitch(2)),
+                              nullptr};
+        const int targetPitch[4] = {out->Pitch(0), out->Pitch(1), out->Pitch(2), 0};
+        const int inRows = scaling ? in.height : band.rows;
+        if (sws_scale(band.scaler, source, sourcePitch, 0, inRows, target, targetPitch) !=
+            band.rows)
+            failed = true;
+    };
+    workers_.Run(convertBand);
+    if (failed.load()) {
+        ZRLOG(3, "FrameConverter::Convert") << "Conversion to I420 failed";
         return false;
     }
     return true;

@@ -2,13 +2,18 @@
 
 #include "platform/ZRMediaPlayService/media/BgraImage.h"
 #include "platform/ZRMediaPlayService/media/I420Frame.h"
+#include "platform/ZRMediaPlayService/media/ParallelBands.h"
+
+#include <vector>
 
 struct SwsContext;
 
 namespace zr::media {
 
 // Turns captured BGRA pixels into I420 of the output size, scaling when
-// the sizes differ. The scaler is made again only when a size changes.
+// the sizes differ. Without scaling the picture is cut into bands of rows
+// converted at the same time, one scaler each (a scaler works through its
+// rows one after another). Scalers are made again only when a size changes.
 class FrameConverter {
 public:
     explicit FrameConverter(int threads = 1);
@@ -20,10 +25,16 @@ public:
     bool Convert(const BgraImage& in, int outWidth, int outHeight, I420Frame* out);
 
 private:
+    struct Band {
+        SwsContext* scaler = nullptr;
+        int firstRow = 0;  // in the output, even
+        int rows = 0;      // in the output
+    };
     bool Prepare(int inWidth, int inHeight, int outWidth, int outHeight);
+    void Release();
 
-    int threads_;
-    SwsContext* context_ = nullptr;
+    ParallelBands workers_;
+    std::vector<Band> bands_;
     int inWidth_ = 0, inHeight_ = 0, outWidth_ = 0, outHeight_ = 0;
 };
 

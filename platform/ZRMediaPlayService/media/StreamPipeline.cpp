@@ -1,6 +1,7 @@
 #include "platform/ZRMediaPlayService/media/StreamPipeline.h"
 
-#include "platform/ZRMediaPlayService/media/ScreenEncoder.h"
+#include "platform/ZRMediaPlayService/media/PictureEncoder.h"
+#include "platform/ZRMediaPlayService/media/ScreenGrabber.h"
 #include "platform/ZRMediaPlayService/media/TcpConnect.h"
 #include "platform/ZRMediaPlayService/media/VideoFrameSender.h"
 #include "platform/logging/Logger.h"
@@ -22,6 +23,13 @@ constexpr int kConnectTimeoutMs = 5000;
 constexpr int kSendBufferBytes = 1 << 20;
 
 }  // namespace
+
+struct StreamPipeline::GrabbedPicture {
+    I420Frame frame;
+    int64_t capturedAtUs = 0;
+    bool keyFrame = false;
+    StreamSettings settings;
+};
 
 const char* Describe(StreamFailure failure) {
     switch (failure) {
@@ -63,7 +71,10 @@ bool StreamPipeline::Launch(int fd, const std::string& address, uint16_t port,
     }
     commands_ = Commands{target, settings};
     statistics_ = StreamStatistics{};
+    ready_.reset();
+    grabbingDone_ = false;
     stop_ = false;
+    ending_ = false;
     running_ = true;
     thread_ = std::thread(&StreamPipeline::Run, this, fd, address, port);
     return true;
@@ -116,6 +127,7 @@ void StreamPipeline::Stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
     wake_.notify_all();
+    pictureReady_.notify_all();
 }
 
 void StreamPipeline::Join() {
@@ -141,6 +153,13 @@ StreamStatistics StreamPipeline::Statistics() const {
 }
 
 void StreamPipeline::Fail(StreamFailure failure, AreaResult area) {
+    if (ending_.exchange(true))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wake_.notify_all();
+        pictureReady_.notify_all();
+    }
     ZRLOG(2, "StreamPipeline::Run") << "Casting ends: " << Describe(failure)
                                     << (area != AreaResult::Ok ? std::string(", ") + Describe(area)
                                                                : std::string());
@@ -161,74 +180,147 @@ void StreamPipeline::Run(int fd, std::string address, uint16_t port) {
         return;
     }
     setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
-    VideoFrameSender sender(fd);
+    std::thread encoding(&StreamPipeline::EncodeAndSend, this, fd);
+    Grab();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        grabbingDone_ = true;
+        pictureReady_.notify_all();
+    }
+    encoding.join();
+}
 
+void StreamPipeline::Grab() {
+    std::unique_ptr<ScreenCapturer> capturer = capturerFactory_ ? capturerFactory_() : nullptr;
+    if (!capturer) {
+        Fail(StreamFailure::CaptureFailed, AreaResult::Ok);
+        return;
+    }
     Commands current;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         current = commands_;
         commands_.targetChanged = commands_.settingsChanged = commands_.keyFrame = false;
     }
-    std::unique_ptr<ScreenCapturer> capturer = capturerFactory_ ? capturerFactory_() : nullptr;
-    if (!capturer) {
-        Fail(StreamFailure::CaptureFailed, AreaResult::Ok);
-        return;
-    }
-    ScreenEncoder encoder(windows_, std::move(capturer), current.settings);
-    encoder.SetTarget(current.target);
+    const int threads = current.settings.encoderThreads > 0 ? current.settings.encoderThreads
+                                                            : DefaultEncoderThreads();
+    ScreenGrabber grabber(windows_, std::move(capturer), threads);
+    grabber.SetTarget(current.target);
+    grabber.SetMaxHeight(current.settings.maxHeight);
+    bool keyFrame = true;
+    AreaResult lost = AreaResult::Ok;
 
-    bool started = false;
     auto nextFrame = Clock::now();
-    EncodedVideoFrame frame;
-    while (!stop_.load()) {
+    while (!Ending()) {
         {
             std::unique_lock<std::mutex> lock(mutex_);
             const auto due = [&] {
-                return stop_.load() || commands_.targetChanged || commands_.settingsChanged ||
+                return Ending() || commands_.targetChanged || commands_.settingsChanged ||
                        (!commands_.paused && Clock::now() >= nextFrame);
             };
             if (commands_.paused)
                 wake_.wait(lock, due);
             else
                 wake_.wait_until(lock, nextFrame, due);
-            if (stop_.load())
+            if (Ending())
                 break;
             if (commands_.targetChanged)
-                encoder.SetTarget(commands_.target);
+                grabber.SetTarget(commands_.target);
             if (commands_.settingsChanged)
-                encoder.SetSettings(commands_.settings);
-            if (commands_.keyFrame)
-                encoder.RequestKeyFrame();
+                grabber.SetMaxHeight(commands_.settings.maxHeight);
+            keyFrame = keyFrame || commands_.targetChanged || commands_.keyFrame;
             current = commands_;
             commands_.targetChanged = commands_.settingsChanged = commands_.keyFrame = false;
-        }
-        if (!sender.Flush()) {
-            Fail(StreamFailure::ConnectionLost, AreaResult::Ok);
-            return;
         }
         if (current.paused)
             continue;
         const auto now = Clock::now();
         if (now < nextFrame)
             continue;  // woken for a command only
-        const auto interval = std::chrono::microseconds(1000000 / std::max(1, current.settings.frameRate));
+        const auto interval =
+            std::chrono::microseconds(1000000 / std::max(1, current.settings.frameRate));
         nextFrame += interval;
         if (nextFrame < now)
             nextFrame = now + interval;  // behind: skip, never burst
 
+        std::unique_ptr<GrabbedPicture> picture;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!spare_.empty()) {
+                picture = std::move(spare_.back());
+                spare_.pop_back();
+            }
+        }
+        if (!picture)
+            picture = std::make_unique<GrabbedPicture>();
         AreaResult area = AreaResult::Ok;
-        const EncodeStatus status = encoder.EncodeNext(&frame, &area);
-        if (status == EncodeStatus::SourceUnavailable) {
+        const GrabStatus status = grabber.Grab(&picture->frame, &picture->capturedAtUs, &area);
+        if (status == GrabStatus::SourceUnavailable) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            spare_.push_back(std::move(picture));
             if (area == AreaResult::WindowGone || area == AreaResult::NoExtendedScreen) {
-                Fail(StreamFailure::SourceUnavailable, area);
+                lost = area;
+                break;
+            }
+            continue;
+        }
+        if (status != GrabStatus::Grabbed) {
+            Fail(StreamFailure::CaptureFailed, AreaResult::Ok);
+            return;
+        }
+        picture->keyFrame = keyFrame;
+        picture->settings = current.settings;
+        keyFrame = false;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (ready_) {
+            // The encoder is still busy with an older picture: this newer
+            // one replaces the waiting one, keeping its key-frame wish.
+            picture->keyFrame = picture->keyFrame || ready_->keyFrame;
+            spare_.push_back(std::move(ready_));
+        }
+        ready_ = std::move(picture);
+        pictureReady_.notify_all();
+    }
+    if (lost != AreaResult::Ok)
+        Fail(StreamFailure::SourceUnavailable, lost);
+}
+
+void StreamPipeline::EncodeAndSend(int fd) {
+    VideoFrameSender sender(fd);
+    PictureEncoder encoder;
+    EncodedVideoFrame frame;
+    bool started = false;
+    for (;;) {
+        std::unique_ptr<GrabbedPicture> picture;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            const auto due = [&] { return Ending() || grabbingDone_ || ready_ != nullptr; };
+            // A frame's tail waiting for the socket is retried meanwhile.
+            if (sender.HasPending())
+                pictureReady_.wait_for(lock, std::chrono::milliseconds(4), due);
+            else
+                pictureReady_.wait(lock, due);
+            if (Ending() || grabbingDone_)
+                return;
+            picture = std::move(ready_);
+        }
+        if (!picture) {
+            if (!sender.Flush()) {
+                Fail(StreamFailure::ConnectionLost, AreaResult::Ok);
                 return;
             }
             continue;
         }
-        if (status != EncodeStatus::Encoded) {
-            Fail(status == EncodeStatus::CaptureFailed ? StreamFailure::CaptureFailed
-                                                       : StreamFailure::EncoderFailed,
-                 AreaResult::Ok);
+        if (picture->keyFrame)
+            encoder.RequestKeyFrame();
+        const bool encoded =
+            encoder.Encode(picture->frame, picture->capturedAtUs, picture->settings, &frame);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            spare_.push_back(std::move(picture));
+        }
+        if (!encoded) {
+            Fail(StreamFailure::EncoderFailed, AreaResult::Ok);
             return;
         }
         const SendResult sent = sender.Send(frame);
@@ -248,13 +340,13 @@ void StreamPipeline::Run(int fd, std::string address, uint16_t port) {
             statistics_.bytesSent = sender.BytesSent();
             statistics_.maxPendingBytes =
                 std::max<uint64_t>(statistics_.maxPendingBytes, sender.PendingBytes());
-            statistics_.width = encoder.OutputSize().width;
-            statistics_.height = encoder.OutputSize().height;
+            statistics_.width = encoder.Width();
+            statistics_.height = encoder.Height();
         }
         if (!started && sent == SendResult::Sent) {
             started = true;
-            if (observer_ && !stop_.load())
-                observer_->OnStreamStarted(encoder.OutputSize().width, encoder.OutputSize().height);
+            if (observer_ && !Ending())
+                observer_->OnStreamStarted(encoder.Width(), encoder.Height());
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace zr::media {
 
@@ -48,11 +49,12 @@ struct StreamStatistics {
     int height = 0;
 };
 
-// Casting on a thread of its own: connects to the receiver's video port,
-// then captures, encodes and sends at the frame rate until stopped. The
-// control calls come from any thread and return at once; their effect
-// shows in the next frame. A minimised window sends nothing until it comes
-// back; a window that is gone ends the stream.
+// Casting on threads of its own: connects to the receiver's video port,
+// then grabs at the frame rate on one thread while another encodes and
+// sends the newest picture (so each half has a whole frame time), until
+// stopped. The control calls come from any thread and return at once;
+// their effect shows in the next frame. A minimised window sends nothing
+// until it comes back; a window that is gone ends the stream.
 class StreamPipeline {
 public:
     using CapturerFactory = std::function<std::unique_ptr<ScreenCapturer>()>;
@@ -91,7 +93,8 @@ public:
     StreamStatistics Statistics() const;
 
 private:
-    // What the control calls asked for, taken by the thread before each frame.
+    // What the control calls asked for, taken by the grabbing thread
+    // before each frame.
     struct Commands {
         CaptureTarget target;
         StreamSettings settings;
@@ -100,9 +103,14 @@ private:
         bool settingsChanged = false;
         bool keyFrame = false;
     };
+    struct GrabbedPicture;
+
     bool Launch(int fd, const std::string& address, uint16_t port, const CaptureTarget& target,
                 const StreamSettings& settings);
     void Run(int fd, std::string address, uint16_t port);
+    void Grab();
+    void EncodeAndSend(int fd);
+    bool Ending() const { return stop_.load() || ending_.load(); }
     void Fail(StreamFailure failure, AreaResult area);
 
     std::shared_ptr<zr::os::WindowSystem> windows_;
@@ -110,8 +118,13 @@ private:
     StreamPipelineObserver* observer_;
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_;          // commands for the grabbing thread
+    std::condition_variable pictureReady_;  // pictures for the encoding thread
     Commands commands_;
+    std::unique_ptr<GrabbedPicture> ready_;
+    std::vector<std::unique_ptr<GrabbedPicture>> spare_;
+    bool grabbingDone_ = false;
+    std::atomic<bool> ending_{false};
     StreamStatistics statistics_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> running_{false};

@@ -88,6 +88,30 @@ void X11TestWindow::PaintNoise(uint32_t seed) {
     XSync(d, False);
 }
 
+void X11TestWindow::PaintMovingScene(int step) {
+    Display* d = D(display_);
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, window_, &a))
+        return;
+    GC gc = XCreateGC(d, window_, 0, nullptr);
+    const unsigned long colours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728,
+                                     0x9467bd, 0x8c564b, 0xe377c2, 0x7f7f7f};
+    const int bar = 60;
+    const int shift = (step * 8) % (bar * 8);
+    for (int x = -bar * 8; x < a.width + bar * 8; x += bar) {
+        XSetForeground(d, gc, colours[((x + bar * 8) / bar) % 8]);
+        XFillRectangle(d, window_, gc, x + shift, 0, unsigned(bar), unsigned(a.height));
+    }
+    const int box = a.height / 4;
+    const int travel = a.width - box;
+    const int bx = travel > 0 ? (step * 12) % (2 * travel) : 0;
+    XSetForeground(d, gc, 0xffffff);
+    XFillRectangle(d, window_, gc, bx < travel ? bx : 2 * travel - bx, a.height / 3, unsigned(box),
+                   unsigned(box));
+    XFreeGC(d, gc);
+    XSync(d, False);
+}
+
 void X11TestWindow::WaitUntil(bool viewable) {
     for (int i = 0; i < 200; ++i) {
         XSync(D(display_), False);

@@ -25,6 +25,9 @@ public:
     // Fills the window with new random pixels (a picture the encoder cannot
     // squeeze); call from one thread at a time.
     void PaintNoise(uint32_t seed);
+    // Draws picture number `step` of a moving scene: bars that scroll and
+    // a box that travels, as a video or an animated slide would.
+    void PaintMovingScene(int step);
 
 private:
     void WaitUntil(bool viewable);

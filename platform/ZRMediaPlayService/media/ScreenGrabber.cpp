@@ -1,0 +1,29 @@
+#include "platform/ZRMediaPlayService/media/ScreenGrabber.h"
+
+#include "platform/ZRMediaPlayService/media/OutputSize.h"
+
+#include <chrono>
+
+namespace zr::media {
+
+ScreenGrabber::ScreenGrabber(std::shared_ptr<zr::os::WindowSystem> windows,
+                             std::unique_ptr<ScreenCapturer> capturer, int converterThreads)
+    : resolver_(std::move(windows)), capturer_(std::move(capturer)), converter_(converterThreads) {}
+
+GrabStatus ScreenGrabber::Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area) {
+    zr::os::WindowRect rect;
+    *area = resolver_.Resolve(target_, &rect);
+    if (*area != AreaResult::Ok)
+        return GrabStatus::SourceUnavailable;
+    *capturedAtUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                        std::chrono::steady_clock::now().time_since_epoch())
+                        .count();
+    BgraImage image;
+    if (!capturer_ || !capturer_->Capture(rect, &image))
+        return GrabStatus::CaptureFailed;
+    const PictureSize size = OutputSizeFor(image.width, image.height, maxHeight_);
+    return converter_.Convert(image, size.width, size.height, picture) ? GrabStatus::Grabbed
+                                                                        : GrabStatus::CaptureFailed;
+}
+
+}  // namespace zr::media

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ZRMediaPlayService/media/CaptureAreaResolver.h"
+#include "platform/ZRMediaPlayService/media/CaptureTarget.h"
+#include "platform/ZRMediaPlayService/media/FrameConverter.h"
+#include "platform/ZRMediaPlayService/media/I420Frame.h"
+#include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace zr::media {
+
+enum class GrabStatus {
+    Grabbed,
+    SourceUnavailable,  // see the area result
+    CaptureFailed,
+};
+
+// The first half of casting, on one thread: find the target's area, grab
+// it and convert it to I420 at the output size.
+class ScreenGrabber {
+public:
+    ScreenGrabber(std::shared_ptr<zr::os::WindowSystem> windows,
+                  std::unique_ptr<ScreenCapturer> capturer, int converterThreads);
+
+    void SetTarget(const CaptureTarget& target) { target_ = target; }
+    // 0: the captured size.
+    void SetMaxHeight(int maxHeight) { maxHeight_ = maxHeight; }
+
+    // `capturedAtUs` is the steady clock's time of the grab in microseconds.
+    GrabStatus Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area);
+
+private:
+    CaptureAreaResolver resolver_;
+    std::unique_ptr<ScreenCapturer> capturer_;
+    FrameConverter converter_;
+    CaptureTarget target_;
+    int maxHeight_ = 0;
+};
+
+}  // namespace zr::media

@@ -1,0 +1,318 @@
+// Casting speed: a 1920x1080 screen with moving content, cast over
+// loopback to a decoding receiver, next to the same pipeline run bare
+// (capture, convert, encode, decode, no connection) and next to ffmpeg's
+// x11grab with libx264 on the same screen. Each run is a child process, so
+// CPU time and peak memory are its own. Run under X (scripts/with-xvfb).
+//
+//   casting_benchmark [--seconds N] [--fps N]
+#include "platform/ZRMediaPlayService/media/H264Decoder.h"
+#include "platform/ZRMediaPlayService/media/ScreenEncoder.h"
+#include "platform/ZRMediaPlayService/media/StreamPipeline.h"
+#include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
+#include "platform/os/windowsystem/X11WindowSystem.h"
+#include "platform/os/windowsystem/tests/X11TestWindow.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace zr::media;
+using Clock = std::chrono::steady_clock;
+
+struct Figures {
+    double fps = 0;
+    double latencyMedianMs = -1;
+    double latencyP95Ms = -1;
+    double bytesPerFrame = -1;
+    double cpuSeconds = 0;
+    double peakMb = 0;
+    bool ok = false;
+};
+
+int64_t NowUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+        .count();
+}
+
+double Percentile(std::vector<int64_t> values, double p) {
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size())))] / 1000.0;
+}
+
+void PrintResult(double fps, const std::vector<int64_t>& latencies, double bytesPerFrame) {
+    std::printf("RESULT %f %f %f %f\n", fps, Percentile(latencies, 0.5), Percentile(latencies, 0.95),
+                bytesPerFrame);
+    std::fflush(stdout);
+}
+
+// The bare pipeline on one thread, paced at the frame rate.
+int RunBare(int seconds, int fps) {
+    auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
+    StreamSettings settings;
+    settings.frameRate = fps;
+    ScreenEncoder encoder(windows, OpenX11ScreenCapturer(), settings);
+    encoder.SetTarget({CaptureTarget::Kind::Desktop, 0});
+    std::vector<int64_t> latencies;
+    uint64_t frames = 0, bytes = 0;
+    H264Decoder decoder([&](int, int, uint8_t**, int*, int64_t pts) {
+        latencies.push_back(NowUs() - pts);
+        ++frames;
+    });
+    const auto interval = std::chrono::microseconds(1000000 / fps);
+    const auto start = Clock::now(), warm = start + std::chrono::seconds(1),
+               end = warm + std::chrono::seconds(seconds);
+    auto next = start;
+    EncodedVideoFrame frame;
+    uint64_t measured = 0;
+    while (Clock::now() < end) {
+        std::this_thread::sleep_until(next);
+        next += interval;
+        if (next < Clock::now())
+            next = Clock::now();
+        if (encoder.EncodeNext(&frame) != EncodeStatus::Encoded)
+            return 1;
+        const bool counting = Clock::now() >= warm;
+        const uint64_t before = frames;
+        decoder.Decode(frame.bytes.data(), frame.bytes.size(), frame.presentationTimeUs);
+        if (!counting && frames > before)
+            latencies.pop_back();
+        if (counting) {
+            ++measured;
+            bytes += frame.bytes.size();
+        }
+    }
+    PrintResult(double(measured) / seconds, latencies, measured ? double(bytes) / measured : 0);
+    return 0;
+}
+
+class Quiet : public StreamPipelineObserver {
+public:
+    void OnStreamStarted(int, int) override {}
+    void OnStreamFailed(StreamFailure failure, AreaResult) override {
+        std::fprintf(stderr, "stream failed: %s\n", Describe(failure));
+    }
+};
+
+// The pipeline casting over loopback TCP to a decoding receiver.
+int RunStream(int seconds, int fps) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 1) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return 1;
+    auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
+    Quiet observer;
+    StreamPipeline pipeline(windows, [] { return OpenX11ScreenCapturer(); }, &observer);
+    StreamSettings settings;
+    settings.frameRate = fps;
+    pipeline.Start("127.0.0.1", ntohs(address.sin_port), {CaptureTarget::Kind::Desktop, 0}, settings);
+    const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    close(listener);
+    if (fd < 0)
+        return 1;
+    testing::VideoStreamProbe probe(fd);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const size_t first = probe.FrameCount();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const auto frames = probe.Frames();
+    pipeline.Stop();
+    std::vector<int64_t> latencies;
+    uint64_t bytes = 0;
+    for (size_t i = first; i < frames.size(); ++i) {
+        if (frames[i].decoded)
+            latencies.push_back(frames[i].latencyUs);
+        bytes += frames[i].bytes;
+    }
+    const size_t measured = frames.size() - first;
+    PrintResult(double(measured) / seconds, latencies, measured ? double(bytes) / measured : 0);
+    return 0;
+}
+
+// Runs a program, collecting its output, CPU time and peak memory.
+Figures RunChild(const std::vector<std::string>& argv, std::string* output) {
+    Figures figures;
+    int out[2];
+    if (pipe(out) != 0)
+        return figures;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return figures;
+    }
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        output->append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    figures.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    figures.peakMb = double(usage.ru_maxrss) / 1024.0;
+    figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return figures;
+}
+
+Figures RunOurs(const char* self, const char* mode, int seconds, int fps) {
+    std::string output;
+    Figures figures = RunChild({self, "--run", mode, "--seconds", std::to_string(seconds), "--fps",
+                                std::to_string(fps)},
+                               &output);
+    const auto at = output.find("RESULT ");
+    if (at == std::string::npos ||
+        std::sscanf(output.c_str() + at, "RESULT %lf %lf %lf %lf", &figures.fps,
+                    &figures.latencyMedianMs, &figures.latencyP95Ms, &figures.bytesPerFrame) != 4) {
+        std::fprintf(stderr, "%s run failed:\n%s\n", mode, output.c_str());
+        figures.ok = false;
+    }
+    return figures;
+}
+
+Figures RunFfmpeg(int seconds, int fps) {
+    const char* display = std::getenv("DISPLAY");
+    std::string output;
+    // One second more, and the first second left out below, as for ours.
+    Figures figures = RunChild({"ffmpeg", "-hide_banner", "-nostats", "-loglevel", "info", "-f",
+                                "x11grab", "-framerate", std::to_string(fps), "-video_size",
+                                "1920x1080", "-i", display ? display : ":0", "-t",
+                                std::to_string(seconds + 1), "-c:v", "libx264", "-preset",
+                                "ultrafast", "-tune", "zerolatency", "-f", "h264", "-y",
+                                "/dev/null"},
+                               &output);
+    // The summary line: "frame=  660 fps= 60 ... video:12345kB".
+    std::smatch match;
+    std::regex frameCount(R"(frame=\s*(\d+))"), videoSize(R"(video:(\d+)kB)");
+    std::string last;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), frameCount);
+         it != std::sregex_iterator(); ++it)
+        last = (*it)[1];
+    if (last.empty()) {
+        std::fprintf(stderr, "ffmpeg run failed:\n%s\n", output.c_str());
+        figures.ok = false;
+        return figures;
+    }
+    const double frames = std::atof(last.c_str());
+    figures.fps = frames / (seconds + 1);
+    if (std::regex_search(output, match, videoSize))
+        figures.bytesPerFrame = std::atof(match[1].str().c_str()) * 1024.0 / frames;
+    return figures;
+}
+
+std::string Cell(double value, const char* format) {
+    if (value < 0)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Ratio(double a, double b) {
+    if (a < 0 || b <= 0)
+        return "-";
+    return Cell(a / b, "%.2f");
+}
+
+void PrintRow(const char* name, const Figures& f) {
+    std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", name, Cell(f.fps, "%.1f").c_str(),
+                Cell(f.latencyMedianMs, "%.1f").c_str(), Cell(f.latencyP95Ms, "%.1f").c_str(),
+                Cell(f.bytesPerFrame, "%.0f").c_str(), Cell(f.cpuSeconds, "%.2f").c_str(),
+                Cell(f.peakMb, "%.1f").c_str());
+}
+
+void PrintRatio(const char* name, const Figures& a, const Figures& b) {
+    std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", name, Ratio(a.fps, b.fps).c_str(),
+                Ratio(a.latencyMedianMs, b.latencyMedianMs).c_str(),
+                Ratio(a.latencyP95Ms, b.latencyP95Ms).c_str(),
+                Ratio(a.bytesPerFrame, b.bytesPerFrame).c_str(),
+                Ratio(a.cpuSeconds, b.cpuSeconds).c_str(), Ratio(a.peakMb, b.peakMb).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seconds = 10, fps = 60;
+    const char* run = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--seconds"))
+            seconds = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--fps"))
+            fps = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--run"))
+            run = argv[i + 1];
+    }
+    if (run)
+        return !std::strcmp(run, "bare") ? RunBare(seconds, fps) : RunStream(seconds, fps);
+
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "casting_benchmark needs an X display (run it under scripts/with-xvfb)\n");
+        return 2;
+    }
+    // Moving content over the whole screen for the length of every run.
+    zr::os::testing::X11TestWindow scene(0, 0, 1920, 1080, 0, "Moving scene");
+    if (!scene.Ok())
+        return 2;
+    std::atomic<bool> painting{true};
+    std::thread painter([&] {
+        auto next = Clock::now();
+        for (int step = 0; painting.load(); ++step) {
+            scene.PaintMovingScene(step);
+            next += std::chrono::microseconds(1000000 / 60);
+            std::this_thread::sleep_until(next);
+        }
+    });
+
+    const Figures stream = RunOurs(argv[0], "stream", seconds, fps);
+    const Figures bare = RunOurs(argv[0], "bare", seconds, fps);
+    const Figures ffmpeg = RunFfmpeg(seconds, fps);
+    painting = false;
+    painter.join();
+
+    std::printf("casting %dx%d with moving content at %d fps for %d s; %u cores\n", 1920, 1080, fps,
+                seconds, std::thread::hardware_concurrency());
+    std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", "", "fps", "lat med ms", "lat p95 ms",
+                "bytes/frame", "CPU s", "peak MB");
+    PrintRow("cast over loopback", stream);
+    PrintRow("bare pipeline", bare);
+    PrintRow("ffmpeg x11grab + libx264", ffmpeg);
+    PrintRatio("cast / bare", stream, bare);
+    PrintRatio("cast / ffmpeg", stream, ffmpeg);
+    return stream.ok && bare.ok && ffmpeg.ok ? 0 : 1;
+}
