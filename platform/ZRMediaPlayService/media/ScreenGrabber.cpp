@@ -21,6 +21,7 @@ GrabStatus ScreenGrabber::Grab(I420Frame* picture, int64_t* capturedAtUs, AreaRe
     BgraImage image;
     if (!capturer_ || !capturer_->Capture(rect, &image))
         return GrabStatus::CaptureFailed;
+    lastArea_ = rect;
     const PictureSize size = OutputSizeFor(image.width, image.height, maxHeight_);
     return converter_.Convert(image, size.width, size.height, picture) ? GrabStatus::Grabbed
                                                                         : GrabStatus::CaptureFailed;

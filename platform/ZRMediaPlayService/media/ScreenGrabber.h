@@ -30,6 +30,8 @@ public:
 
     // `capturedAtUs` is the steady clock's time of the grab in microseconds.
     GrabStatus Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area);
+    // The desktop area of the last grabbed picture.
+    const zr::os::WindowRect& LastArea() const { return lastArea_; }
 
 private:
     CaptureAreaResolver resolver_;
@@ -37,6 +39,7 @@ private:
     FrameConverter converter_;
     CaptureTarget target_;
     int maxHeight_ = 0;
+    zr::os::WindowRect lastArea_;
 };
 
 }  // namespace zr::media

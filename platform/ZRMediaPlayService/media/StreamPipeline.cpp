@@ -272,6 +272,9 @@ void StreamPipeline::Grab() {
         picture->settings = current.settings;
         keyFrame = false;
         std::lock_guard<std::mutex> lock(mutex_);
+        statistics_.width = picture->frame.Width();
+        statistics_.height = picture->frame.Height();
+        statistics_.area = grabber.LastArea();
         if (ready_) {
             // The encoder is still busy with an older picture: this newer
             // one replaces the waiting one, keeping its key-frame wish.
@@ -340,8 +343,6 @@ void StreamPipeline::EncodeAndSend(int fd) {
             statistics_.bytesSent = sender.BytesSent();
             statistics_.maxPendingBytes =
                 std::max<uint64_t>(statistics_.maxPendingBytes, sender.PendingBytes());
-            statistics_.width = encoder.Width();
-            statistics_.height = encoder.Height();
         }
         if (!started && sent == SendResult::Sent) {
             started = true;
