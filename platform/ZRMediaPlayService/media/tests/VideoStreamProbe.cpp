@@ -68,6 +68,19 @@ bool VideoStreamProbe::WaitForFrame(size_t after, const std::function<bool(const
     });
 }
 
+bool VideoStreamProbe::WaitUntilQuiet(int quietMs, int timeoutMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        const size_t seen = frames_.size();
+        if (!changed_.wait_for(lock, std::chrono::milliseconds(quietMs),
+                               [&] { return frames_.size() != seen; }))
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+    }
+}
+
 void VideoStreamProbe::Run() {
     ProbedFrame current;
     H264Decoder decoder([&](int w, int h, uint8_t** planes, int* pitches, int64_t pts) {

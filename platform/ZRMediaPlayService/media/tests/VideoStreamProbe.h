@@ -40,6 +40,9 @@ public:
     // Waits until a frame after the first `after` satisfies `test`.
     bool WaitForFrame(size_t after, const std::function<bool(const ProbedFrame&)>& test,
                       int timeoutMs) const;
+    // Waits until no frame arrived for `quietMs` (what was in flight has
+    // landed); false when frames still flow after `timeoutMs`.
+    bool WaitUntilQuiet(int quietMs, int timeoutMs) const;
     bool Closed() const { return closed_.load(); }
     uint64_t BadHeaders() const { return badHeaders_.load(); }
 

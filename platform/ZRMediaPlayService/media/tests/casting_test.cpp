@@ -147,7 +147,7 @@ TEST_F(CastingTest, PauseResumeSwitchAndSettingsChanges) {
     ASSERT_TRUE(probe_->WaitForFrames(10, kWait));
 
     pipeline_->Pause();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(probe_->WaitUntilQuiet(300, kWait));
     const size_t paused = probe_->FrameCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_EQ(probe_->FrameCount(), paused) << "no frames while paused";
@@ -170,11 +170,12 @@ TEST_F(CastingTest, PauseResumeSwitchAndSettingsChanges) {
     ASSERT_TRUE(probe_->WaitForFrame(
         mark, [](const ProbedFrame& f) { return f.width == 1280 && f.height == 720; }, kWait));
 
+    // The 720-line key frame has arrived, so a key frame after it can only
+    // come from the encoder reopened for the new bit rate.
     mark = probe_->FrameCount();
-    const uint64_t keysBefore = pipeline_->Statistics().keyFrames;
     pipeline_->SetBitRate(1500);
-    ASSERT_TRUE(probe_->WaitForFrames(mark + 5, kWait));
-    EXPECT_GT(pipeline_->Statistics().keyFrames, keysBefore) << "the encoder was reopened";
+    EXPECT_TRUE(probe_->WaitForFrame(mark, [](const ProbedFrame& f) { return f.keyFrame; }, kWait))
+        << "the encoder was reopened";
 
     mark = probe_->FrameCount();
     pipeline_->RequestKeyFrame();
@@ -269,7 +270,7 @@ TEST_F(CastingTest, AMinimisedWindowSendsNothingUntilItComesBack) {
     StartCasting({CaptureTarget::Kind::Window, window.Id()});
     ASSERT_TRUE(probe_->WaitForFrames(3, kWait));
     window.Minimize();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(probe_->WaitUntilQuiet(300, kWait));
     const size_t minimised = probe_->FrameCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(probe_->FrameCount(), minimised);
