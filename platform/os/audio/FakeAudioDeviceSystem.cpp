@@ -99,7 +99,7 @@ void FakeAudioDeviceSystem::ClearCalls()
 SoundDevice* FakeAudioDeviceSystem::Find(const std::string& hardwareId)
 {
     for (SoundDevice& device : devices_) {
-        if (device.hardwareId == hardwareId)
+        if (HardwareIdMatches(device.hardwareId, hardwareId))
             return &device;
     }
     return nullptr;

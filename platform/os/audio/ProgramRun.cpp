@@ -55,7 +55,7 @@ bool RunProgram(const std::vector<std::string>& argv, std::string* output, int* 
             wait = static_cast<int>(left.count());
         }
         pollfd fd{pipeFds[0], POLLIN, 0};
-        if (poll(&fd, 1, wait) < 0)
+        if (poll(&fd, 1, wait) <= 0)
             continue;
         const ssize_t n = read(pipeFds[0], chunk, sizeof(chunk));
         if (n <= 0)
