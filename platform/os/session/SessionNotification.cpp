@@ -4,7 +4,7 @@
 #include "platform/os/messagebus/WindowMessageBus.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 
@@ -19,13 +19,14 @@ const char kSessionInterface[] = "org.freedesktop.login1.Session";
 // by process fails.
 QString SessionPath(QDBusConnection& bus)
 {
-    QDBusInterface manager(kLogin1, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", bus);
-    if (manager.isValid()) {
-        QDBusReply<QDBusObjectPath> reply =
-            manager.call("GetSessionByPID", static_cast<quint32>(getpid()));
-        if (reply.isValid())
-            return reply.value().path();
-    }
+    QDBusMessage call = QDBusMessage::createMethodCall(kLogin1, "/org/freedesktop/login1",
+                                                       "org.freedesktop.login1.Manager",
+                                                       "GetSessionByPID");
+    call << static_cast<quint32>(getpid());
+    // Start-up waits on this answer: logind gives it at once or not at all.
+    const QDBusReply<QDBusObjectPath> reply = bus.call(call, QDBus::Block, 2000);
+    if (reply.isValid())
+        return reply.value().path();
     return "/org/freedesktop/login1/session/auto";
 }
 
