@@ -8,9 +8,8 @@
 #include "platform/os/messagebus/WindowMessageBus.h"
 #include "platform/os/session/SessionNotification.h"
 #include "shared/HostLinkNames.h"
-#include "zrktwinclient/windows/HostLinkNativeEvents.h"
+#include "zrktwinclient/windows/MainWindowHostLink.h"
 #include "zrktwinclient/windows/NativeMessageQueue.h"
-#include "zrktwinclient/windows/ZRRemoteMessageWindow.h"
 
 #include <QCoreApplication>
 
@@ -58,28 +57,25 @@ protected:
         setenv("PATH", "/nonexistent", 1);
     }
 
-    // The main window's queue and its handling of native messages.
+    // What the main window makes in InitWidget. Port messages are counted
+    // by a second reader of the same queue.
     void OpenGui()
     {
-        queue_ = std::make_unique<NativeMessageQueue>(kMainWindowEndpoint);
-        ASSERT_TRUE(queue_->IsOpen());
-        events_ = std::make_unique<HostLinkNativeEvents>(&remote_, [this](bool on) {
-            fullScreenReports_.push_back(on);
+        link_ = std::make_unique<MainWindowHostLink>([this](bool on) { fullScreenReports_.push_back(on); });
+        auto* queue = link_->findChild<NativeMessageQueue*>();
+        ASSERT_NE(queue, nullptr);
+        ASSERT_TRUE(queue->IsOpen());
+        QObject::connect(queue, &NativeMessageQueue::messageArrived, [this](quint32 message, qint64, qint64) {
+            if (message == link_->RemoteMessageWindow()->PortNotifyMessage)
+                ++portMessages_;
         });
-        QObject::connect(queue_.get(), &NativeMessageQueue::messageArrived,
-                         [this](quint32 message, qint64 wParam, qint64 lParam) {
-                             if (message == remote_.PortNotifyMessage)
-                                 ++portMessages_;
-                             events_->HandleNativeMessage(message, wParam, lParam);
-                         });
     }
+    ZRRemoteMessageWindow& Remote() { return *link_->RemoteMessageWindow(); }
 
     void TearDown() override
     {
-        AppBarMessage::UnregisterAppBarMessage();
+        link_.reset();
         AppBarMessage::SetFullScreenProbe(nullptr);
-        RemoteControlClient::Destory();
-        queue_.reset();
         const std::string command = "/bin/rm -rf '" + home_ + "'";
         (void)std::system(command.c_str());
     }
@@ -94,9 +90,7 @@ protected:
     }
 
     std::string home_;
-    ZRRemoteMessageWindow remote_;
-    std::unique_ptr<NativeMessageQueue> queue_;
-    std::unique_ptr<HostLinkNativeEvents> events_;
+    std::unique_ptr<MainWindowHostLink> link_;
     std::vector<bool> fullScreenReports_;
     int portMessages_ = 0;
     LogCapture clientLog_{"RemoteControlClient::"};
@@ -106,7 +100,7 @@ TEST_F(GuiHostLinkTest, WithoutAHostNothingIsPostedAndAWarningIsLogged)
 {
     OpenGui();
     LogCapture log("ZRRemoteMessageWindow::");
-    remote_.SendClientStartMessage();
+    Remote().SendClientStartMessage();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0],
               "ZRRemoteMessageWindow::SendClientStartMessage: Can't find remote service window");
@@ -125,7 +119,7 @@ TEST_F(GuiHostLinkTest, AHostStartedLaterConnectsTheClient)
     }));
     // Connected: the host has nothing more to announce when asked.
     ProcessFor(200ms);
-    remote_.SendClientStartMessage();
+    Remote().SendClientStartMessage();
     EXPECT_TRUE(PortMessagesStop());
     EXPECT_EQ(portMessages_, 1);
     for (const std::string& line : clientLog_.Lines())
@@ -141,7 +135,7 @@ TEST_F(GuiHostLinkTest, TheClientStartMessageBringsThePortUntilConnected)
     ASSERT_TRUE(ProcessUntil([] { return zr::os::FindWindowEndpoint(kRemoteControlServiceWindowClass); }));
     ProcessFor(100ms);
     OpenGui();
-    remote_.SendClientStartMessage();
+    Remote().SendClientStartMessage();
     ASSERT_TRUE(ProcessUntil([&] { return portMessages_ >= 1; }));
     EXPECT_TRUE(PortMessagesStop());
     // Every port message restarted the client on the same port: one
@@ -178,10 +172,9 @@ TEST_F(GuiHostLinkTest, UnlockBroadcastsASettingChangeOnceAndOtherSessionNotices
 
 TEST_F(GuiHostLinkTest, FullScreenNoticesReachTheController)
 {
+    static std::atomic<bool> fullScreen{false};
+    AppBarMessage::SetFullScreenProbe([] { return fullScreen.load(); });
     OpenGui();
-    std::atomic<bool> fullScreen{false};
-    AppBarMessage::SetFullScreenProbe([&] { return fullScreen.load(); });
-    ASSERT_TRUE(AppBarMessage::RegisterAppBarMessage(kMainWindowEndpoint));
     fullScreen = true;
     ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 1; }));
     fullScreen = false;
