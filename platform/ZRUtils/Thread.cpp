@@ -1,4 +1,4 @@
-#include "platform/ZRUtils/Thread.h"
+#include "platform/ZRUtils/DetachedThread.h"
 
 namespace ZRUtils {
 

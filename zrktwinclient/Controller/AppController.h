@@ -16,6 +16,7 @@
 #include <vector>
 
 class MainWindow;
+class NetworkMonitor;
 class ZRMediaPlaySession;
 class ZRPinCodeController;
 
@@ -171,9 +172,16 @@ public:
     void ToggleOccupyStream();
 
 protected:
+    // With another network monitor (tests script the machine's networks).
+    explicit AppController(std::shared_ptr<NetworkMonitor> networkMonitor);
+
     void TryOtherPinCode();
     void ReconnectImpl();
     void TryOtherPinCodeImpl();
+
+    // Asks the user where to save a received file, on the GUI thread;
+    // empty when cancelled.
+    virtual std::string AskSaveFileName(const std::string& proposal);
 
     // For the subclasses: the view (null before Start), the main lock, and
     // the current session (empty when none).

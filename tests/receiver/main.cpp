@@ -1,0 +1,149 @@
+// The test receiver as a program, for trying a client by hand inside a
+// network namespace:
+//
+//   scripts/netns-run build/default/bin/zr_test_receiver [options]
+//
+// It prints its codes, logs every message as a JSON line on standard
+// output (and to --log FILE), and reads commands from standard input:
+// silent, reset, close, grant, report, bitrate N, windows N, master 0|1,
+// text WORDS, quit.
+#include "tests/receiver/TestReceiver.h"
+
+#include "shared/messages/AVStreamMessages.h"
+#include "shared/messages/SessionMessages.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void Usage()
+{
+    std::cout << "usage: zr_test_receiver [--address A] [--port-index 0..3] [--refuse | --limit]\n"
+                 "                        [--silent-link] [--reset-link] [--name N] [--version V]\n"
+                 "                        [--protocol P] [--flavor F] [--master] [--max-windows N]\n"
+                 "                        [--no-seat | --refuse-stream] [--log FILE]\n";
+}
+
+template <typename Message>
+std::shared_ptr<Message> Make(int8_t type, int8_t number)
+{
+    auto message = std::make_shared<Message>();
+    message->cmdType = type;
+    message->cmdNum = number;
+    return message;
+}
+
+SDK_Session::DeviceInfo SampleDevice(const std::string& name)
+{
+    SDK_Session::DeviceInfo device;
+    device.identity = name + "-id";
+    device.name = name;
+    device.type = 2;
+    device.protoVersion = 13;
+    device.deviceVersion = "1.0";
+    device.functions.push_back({4, 1});
+    return device;
+}
+
+// One command line from standard input; false to quit.
+bool RunCommand(TestReceiver& receiver, const std::string& line)
+{
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    if (command == "quit" || command == "exit")
+        return false;
+    if (command == "silent") {
+        receiver.GoSilent();
+    } else if (command == "reset") {
+        receiver.Reset();
+    } else if (command == "close") {
+        receiver.CloseSession();
+    } else if (command == "grant") {
+        auto grant = Make<SDK_Session::ControlGrantMessage>(1, 112);
+        grant->granted = true;
+        grant->devices.push_back(SampleDevice("Phone"));
+        receiver.Push(grant);
+    } else if (command == "report") {
+        auto report = Make<SDK_Session::DeviceReportMessage>(1, 114);
+        report->connected = true;
+        report->device = SampleDevice("Tablet");
+        receiver.Push(report);
+    } else if (command == "bitrate") {
+        int bitRate = 0;
+        words >> bitRate;
+        receiver.PushBitRate(bitRate);
+    } else if (command == "windows") {
+        auto count = Make<SDK_Session::DisplayCountMessage>(1, 106);
+        words >> count->numOfWindows;
+        receiver.Push(count);
+    } else if (command == "master") {
+        auto mode = Make<SDK_Session::LockModeChangeMessage>(1, 118);
+        int on = 0;
+        words >> on;
+        mode->lockMode = on != 0;
+        receiver.Push(mode);
+    } else if (command == "text") {
+        auto text = Make<SDK_Session::UndefinedMessage>(1, 111);
+        std::getline(words >> std::ws, text->message);
+        receiver.Push(text);
+    } else if (!command.empty()) {
+        std::cout << "unknown command: " << command << std::endl;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TestReceiver::Script script;
+    script.echoLog = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                Usage();
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (option == "--address") script.address = value();
+        else if (option == "--port-index") script.portIndex = std::atoi(value().c_str());
+        else if (option == "--refuse") script.linkResult = 1;
+        else if (option == "--limit") script.linkResult = 2;
+        else if (option == "--silent-link") script.answerLink = false;
+        else if (option == "--reset-link") script.resetOnLinkRequest = true;
+        else if (option == "--name") script.receiverName = value();
+        else if (option == "--version") script.serviceVersion = value();
+        else if (option == "--protocol") script.protocolVersion = std::atoi(value().c_str());
+        else if (option == "--flavor") script.flavor = value();
+        else if (option == "--master") script.controlMode = 1;
+        else if (option == "--max-windows") script.maxWindows = std::atoi(value().c_str());
+        else if (option == "--no-seat") script.streamResult = 2;
+        else if (option == "--refuse-stream") script.streamResult = 1;
+        else if (option == "--log") script.logFile = value();
+        else {
+            Usage();
+            return 2;
+        }
+    }
+    TestReceiver receiver(script);
+    if (!receiver.Start())
+        return 1;
+    std::cout << "code (nine characters): " << receiver.Code(TestReceiver::CodeForm::Hex) << "\n"
+              << "code (six digits, for a PC at " << receiver.PcAddressForRelativeCodes()
+              << "): " << receiver.Code(TestReceiver::CodeForm::Digits) << "\n"
+              << "code (six characters): " << receiver.Code(TestReceiver::CodeForm::Letters) << "\n"
+              << "listening on " << script.address << ":" << receiver.Port() << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!RunCommand(receiver, line))
+            break;
+    }
+    receiver.Stop();
+    return 0;
+}
