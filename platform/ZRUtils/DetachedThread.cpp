@@ -32,9 +32,9 @@ struct DetachedThread::State {
     bool stopRequested = false;
 };
 
-DetachedThread::Thread() : state_(std::make_shared<State>()) {}
+DetachedThread::DetachedThread() : state_(std::make_shared<State>()) {}
 
-DetachedThread::~Thread() { StopWorking(); }
+DetachedThread::~DetachedThread() { StopWorking(); }
 
 void DetachedThread::Stop() { StopWorking(); }
 

@@ -1,4 +1,4 @@
-#include "platform/ZRUtils/DetachedThread.h"
+#include "platform/ZRUtils/Thread.h"
 
 namespace ZRUtils {
 

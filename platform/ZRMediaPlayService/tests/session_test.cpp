@@ -82,8 +82,9 @@ protected:
         session->SetLinkFlag(true);
         session->SendLinkRequest("ABCDEF123", 3, "1.2.3", "pc-uuid", 5, 2);
         ASSERT_TRUE(session->Start());
-        if (waitForAnswer)
+        if (waitForAnswer) {
             ASSERT_FALSE(client.WaitFor("SessionLinkResponse").empty());
+        }
     }
 
     std::string configFolder_;
@@ -148,10 +149,8 @@ TEST_P(SessionNotices, EachNoticeBecomesItsCallback)
     StartReceiver();
     Link();
     std::shared_ptr<SDK_Message::MessageHeader> notice = GetParam().make();
-    if (auto rate = std::dynamic_pointer_cast<SDK_AVStream::ViewClientMessage>(notice))
-        ASSERT_TRUE(receiver->PushBitRate(rate->bitrate));
-    else
-        ASSERT_TRUE(receiver->Push(notice));
+    auto rate = std::dynamic_pointer_cast<SDK_AVStream::ViewClientMessage>(notice);
+    ASSERT_TRUE(rate ? receiver->PushBitRate(rate->bitrate) : receiver->Push(notice));
     EXPECT_EQ(client.WaitFor(GetParam().callback, 3s).substr(0, std::string(GetParam().callback).size()),
               GetParam().callback);
 }

@@ -35,11 +35,14 @@ protected:
             receiver->Stop();
     }
 
-    void MakeController(const std::string& ownIp = "", bool autoReconnect = false)
+    // The first network report comes before any link, as it does when a
+    // person types a code: a later "no network" would end the session.
+    void MakeController(const std::string& ownIp = "127.0.0.9", bool autoReconnect = false)
     {
         controller = std::make_unique<TestController>(ownIp, autoReconnect);
         controller->Start();
         ASSERT_NE(controller->View(), nullptr);
+        ASSERT_TRUE(View().WaitFor("setNewestNetInfo"));
     }
     void StartReceiver(TestReceiver::Script script = {})
     {
@@ -185,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControllerLink, AnAutomaticReconnectRetriesEverySecondUntilTheReceiverIsBack)
 {
     TestReceiver::Script script;
-    MakeController("", true);
+    MakeController("127.0.0.9", true);
     controller->StartLink("127.0.0.1", 7385, true, false);
     ASSERT_TRUE(ProcessEventsUntil([&] { return controller->Attempts().size() >= 3; }, 6s));
     const std::vector<TestController::Attempt> attempts = controller->Attempts();
