@@ -17,7 +17,7 @@
 namespace SDK_Message {
 class MessageHeader;
 }
-class DataBuffer;
+struct DataBuffer;
 class IZRMediaPlayClient;
 
 // What one session's threads, its services and the session object share:
