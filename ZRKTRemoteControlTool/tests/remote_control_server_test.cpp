@@ -410,6 +410,30 @@ TEST_F(RemoteControlServerTest, ANewClientReplacesTheOldWithoutTheAudioSteps)
     close(second);
 }
 
+// The start of a frame the old client never finished is not glued to what
+// the new client sends.
+TEST_F(RemoteControlServerTest, ACutFrameOfTheReplacedClientIsDropped)
+{
+    auto step = std::make_shared<ControlCursorMoveMessage>();
+    step->type = 61;
+    step->direction = 1;
+    const auto frame = ControlProtocolSdk::FrameToBuffer(step);
+    const int first = ConnectTo(port_);
+    ASSERT_TRUE(WaitUntil([&] { return server_->ClientConnected(); }));
+    ASSERT_EQ(send(first, frame->data, 7, 0), 7);
+    std::this_thread::sleep_for(100ms);
+    const int second = ConnectTo(port_);
+    char byte;
+    EXPECT_EQ(recv(first, &byte, 1, 0), 0);
+    step->direction = 4;
+    SendRecord(second, step);
+    ASSERT_TRUE(injector_->WaitForCalls(1, 5s));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(injector_->Calls(), std::vector<std::string>{"MoveBy 0 10"});
+    close(first);
+    close(second);
+}
+
 // A process of another user that reaches the loopback port is closed
 // before it becomes the client.
 TEST_F(RemoteControlServerTest, APeerOfAnotherUserIsRefused)
