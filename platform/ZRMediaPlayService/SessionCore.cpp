@@ -127,6 +127,10 @@ void SessionCore::Close(std::shared_ptr<DataBuffer> goodbye)
         if (closing_)
             return;
         closing_ = true;
+        // Tasks would be skipped now; they may hold this core, so they go
+        // at once rather than keep it alive.
+        for (auto item = queue_.begin(); item != queue_.end();)
+            item = item->task ? queue_.erase(item) : item + 1;
         if (goodbye && !broken)
             queue_.push_back({std::move(goodbye), nullptr});
         queueWake_.notify_all();

@@ -69,7 +69,8 @@ public:
     bool IsOwnThread() const;
 
     // From StopWorking: the reader wakes at once, the writer sends what
-    // is queued (the goodbye last) and then closes its side.
+    // is queued (the goodbye last) and then closes its side; posted tasks
+    // are dropped.
     void Close(std::shared_ptr<DataBuffer> goodbye);
 
     // Runs `body` on a detached worker counted like the session's threads.
