@@ -6,16 +6,20 @@
 // It prints its codes, logs every message as a JSON line on standard
 // output (and to --log FILE), and reads commands from standard input:
 // silent, reset, close, grant, report, bitrate N, windows N, master 0|1,
-// text WORDS, quit.
+// text WORDS, quit. Without standard input it runs until SIGINT or SIGTERM.
 #include "tests/receiver/TestReceiver.h"
 
 #include "shared/messages/AVStreamMessages.h"
 #include "shared/messages/SessionMessages.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include <pthread.h>
+#include <unistd.h>
 
 namespace {
 
@@ -139,10 +143,21 @@ int main(int argc, char** argv)
               << "): " << receiver.Code(TestReceiver::CodeForm::Digits) << "\n"
               << "code (six characters): " << receiver.Code(TestReceiver::CodeForm::Letters) << "\n"
               << "listening on " << script.address << ":" << receiver.Port() << std::endl;
+    // SIGINT and SIGTERM wait for sigwait below, once standard input is
+    // gone (the program runs in the background of a shell).
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!RunCommand(receiver, line))
-            break;
+    bool quit = false;
+    while (!quit && std::getline(std::cin, line))
+        quit = !RunCommand(receiver, line);
+    if (!quit) {
+        std::cout << "standard input closed; stop with Ctrl-C or kill " << getpid() << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
     }
     receiver.Stop();
     return 0;
