@@ -144,7 +144,9 @@ void SSDP::SearchService()
             sendto(socket_, request.data(), request.size(), 0,
                    reinterpret_cast<const sockaddr*>(&targetAddress_), sizeof targetAddress_);
         }
-        Tell(records_.Age());
+        if (records_.Age()) {
+            Tell(records_.Snapshot());
+        }
         std::unique_lock<std::mutex> lock(sleepLock_);
         if (sleepWake_.wait_for(lock, searchInterval_, [this] { return stop_.load(); })) {
             break;
@@ -176,12 +178,30 @@ void SSDP::SearchServiceBack()
             continue;
         }
         if (ready[0].revents != 0) {
-            ReceiveDatagram();
+            ReceiveDatagrams();
         }
     }
 }
 
-void SSDP::ReceiveDatagram()
+void SSDP::ReceiveDatagrams()
+{
+    // Everything already waiting is read before the listener is told, so a
+    // burst of answers (all receivers answer the same search) costs one
+    // listener call and one copy of the list, not one per answer.
+    bool changed = false;
+    for (int i = 0; i < kDatagramsPerReport; ++i) {
+        const Received received = ReceiveDatagram();
+        if (received == Received::Nothing) {
+            break;
+        }
+        changed = changed || received == Received::ListChanged;
+    }
+    if (changed) {
+        Tell(records_.Snapshot());
+    }
+}
+
+SSDP::Received SSDP::ReceiveDatagram()
 {
     char buffer[SSDPDatagram::kMaxSize] = {};
     sockaddr_in source{};
@@ -194,16 +214,19 @@ void SSDP::ReceiveDatagram()
     // MSG_TRUNC makes the result the datagram's whole length, so a longer
     // one is recognised and dropped instead of read as its first 512 bytes.
     const ssize_t length = recvmsg(socket_, &message, MSG_TRUNC | MSG_DONTWAIT);
-    if (length <= 0) {
-        return;
+    if (length < 0) {
+        return errno == EAGAIN || errno == EWOULDBLOCK ? Received::Nothing
+                                                       : Received::ListUnchanged;
     }
     if ((message.msg_flags & MSG_TRUNC) != 0 ||
         static_cast<std::size_t>(length) > SSDPDatagram::kMaxSize) {
         ZRLOG(1, "SSDP::SearchServiceBack") << "Dropped a datagram of " << length << " bytes";
-        return;
+        return Received::ListUnchanged;
     }
-    Tell(records_.HandleDatagram(buffer, static_cast<std::size_t>(length),
-                                 source.sin_addr.s_addr));
+    return records_.HandleDatagram(buffer, static_cast<std::size_t>(length),
+                                   source.sin_addr.s_addr)
+               ? Received::ListChanged
+               : Received::ListUnchanged;
 }
 
 bool SSDP::WaitWhilePaused(std::mutex& pauseLock, std::condition_variable& wake)
@@ -220,19 +243,19 @@ void SSDP::Wake(std::mutex& lock, std::condition_variable& wake)
     wake.notify_all();
 }
 
-void SSDP::Tell(std::optional<SSDPRecordTable::Change> change)
+void SSDP::Tell(SSDPRecordTable::Change change)
 {
-    if (!change) {
-        return;
-    }
     std::lock_guard<std::mutex> lock(listenerCallLock_);
-    // A list overtaken by a newer change, or emptied by Pause since it was
-    // copied, is not reported: the newer change reports itself, and after
-    // Pause the user has cleared its own copy.
-    if (pause_ || change->generation != records_.Generation()) {
+    // A copy overtaken by a newer change, or emptied by Pause since it was
+    // taken, is not reported: the newer change reports itself, and after
+    // Pause the user has cleared its own copy. Two threads may take the
+    // same copy; it is reported once.
+    if (pause_ || change.generation != records_.Generation() ||
+        change.generation <= reportedGeneration_) {
         return;
     }
+    reportedGeneration_ = change.generation;
     if (SSDPService* listener = listener_) {
-        listener->UpdateSSDPServiceRecords(change->records);
+        listener->UpdateSSDPServiceRecords(change.records);
     }
 }

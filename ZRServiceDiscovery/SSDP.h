@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -29,6 +28,8 @@
 class SSDP {
 public:
     static constexpr std::chrono::milliseconds kSearchInterval{5000};
+    // Datagrams read in one go before the listener is told of their changes.
+    static constexpr int kDatagramsPerReport = 32;
 
     SSDP(const std::string& address, const std::string& port, const std::string& serviceType);
     // The same with another search cycle, so that tests age records quickly.
@@ -56,11 +57,13 @@ public:
 private:
     void SearchService();
     void SearchServiceBack();
-    void ReceiveDatagram();
+    enum class Received { Nothing, ListUnchanged, ListChanged };
+    void ReceiveDatagrams();
+    Received ReceiveDatagram();
     // False when the object is being destroyed.
     bool WaitWhilePaused(std::mutex& pauseLock, std::condition_variable& wake);
     void Wake(std::mutex& lock, std::condition_variable& wake);
-    void Tell(std::optional<SSDPRecordTable::Change> change);
+    void Tell(SSDPRecordTable::Change change);
     std::string SearchRequest() const;
 
     int socket_ = -1;
@@ -87,4 +90,5 @@ private:
 
     // Listener calls one at a time; the newest list only, none while paused.
     std::mutex listenerCallLock_;
+    uint64_t reportedGeneration_ = 0;  // under listenerCallLock_
 };

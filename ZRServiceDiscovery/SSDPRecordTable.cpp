@@ -62,18 +62,27 @@ std::string MemberText(const Json::Value& body, const char* key)
     return {};
 }
 
+// One reader a thread, made once: building a reader costs more than most
+// bodies take to parse.
+Json::CharReader& BodyReader()
+{
+    thread_local const std::unique_ptr<Json::CharReader> reader = [] {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        builder["stackLimit"] = 64;
+        return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+    }();
+    return *reader;
+}
+
 // A body that is not a JSON object leaves the three values empty; the
 // record is listed all the same.
 void ReadBody(const std::string& text, SSDPRecord& record)
 {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = 64;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value body;
     std::string errors;
     try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &body, &errors) ||
+        if (!BodyReader().parse(text.data(), text.data() + text.size(), &body, &errors) ||
             !body.isObject()) {
             return;
         }
@@ -103,14 +112,14 @@ SSDPRecordTable::SSDPRecordTable(std::string serviceType, const std::atomic<bool
 {
 }
 
-std::optional<SSDPRecordTable::Change> SSDPRecordTable::HandleDatagram(const char* data,
+bool SSDPRecordTable::HandleDatagram(const char* data,
                                                                       std::size_t size,
                                                                       uint32_t source)
 {
     std::vector<std::string> lines = SSDPDatagram::SplitLines(data, size);
     switch (SSDPDatagram::Classify(lines)) {
     case SSDPDatagram::Kind::Search:
-        return std::nullopt;
+        return false;
     case SSDPDatagram::Kind::SearchResponse:
         return SearchResponseMessage(std::move(lines), source);
     case SSDPDatagram::Kind::Alive:
@@ -122,65 +131,66 @@ std::optional<SSDPRecordTable::Change> SSDPRecordTable::HandleDatagram(const cha
     }
     ZRLOG(1, "SSDP::SearchServiceBack")
         << "Dropped a datagram of " << lines.size() << " lines from " << AddressText(source);
-    return std::nullopt;
+    return false;
 }
 
-std::optional<SSDPRecordTable::Change> SSDPRecordTable::SearchResponseMessage(
+bool SSDPRecordTable::SearchResponseMessage(
     std::vector<std::string> lines, uint32_t source)
 {
     return Announce(lines, LinePositions{3, 4, 2, 5, 6}, true, source,
                     "SSDP::SearchResponseMessage", "Search response service name: ");
 }
 
-std::optional<SSDPRecordTable::Change> SSDPRecordTable::AliveMessage(
+bool SSDPRecordTable::AliveMessage(
     std::vector<std::string> lines, uint32_t source)
 {
     return Announce(lines, LinePositions{4, 5, 2, 6, 7}, false, source, "SSDP::AliveMessage",
                     "Alive service name: ");
 }
 
-std::optional<SSDPRecordTable::Change> SSDPRecordTable::ByeMessage(std::vector<std::string> lines,
+bool SSDPRecordTable::ByeMessage(std::vector<std::string> lines,
                                                                   uint32_t source)
 {
     const char* tag = "SSDP::ByeMessage";
     if (!MatchesServiceType(lines, 3, tag)) {
-        return std::nullopt;
+        return false;
     }
     if (lines.size() <= 4) {
         ZRLOG(1, tag) << "Dropped a notice without an id";
-        return std::nullopt;
+        return false;
     }
     const std::string id = SSDPDatagram::LineValue(lines[4]);
     std::lock_guard<std::mutex> lock(mutex_);
     if (paused_) {
-        return std::nullopt;
+        return false;
     }
     auto entry = Find(id);
     if (entry == entries_.end()) {
-        return std::nullopt;
+        return false;
     }
     // The record's ip comes from its LOCATION value and says nothing about
     // who may end it: only the sender of the datagram that made it can.
     if (entry->source != source) {
         ZRLOG(2, tag) << "Ignored a bye for \"" << entry->record.name << "\" from "
                       << AddressText(source) << ", which did not announce it";
-        return std::nullopt;
+        return false;
     }
     ZRLOG(1, tag) << "Bye service name: " << entry->record.name;
     entries_.erase(entry);
-    return ChangedLocked();
+    ++generation_;
+    return true;
 }
 
-std::optional<SSDPRecordTable::Change> SSDPRecordTable::Announce(
+bool SSDPRecordTable::Announce(
     const std::vector<std::string>& lines, const LinePositions& at, bool repeatRaisesCount,
     uint32_t source, const char* tag, const char* logText)
 {
     if (!MatchesServiceType(lines, at.serviceType, tag)) {
-        return std::nullopt;
+        return false;
     }
     if (lines.size() <= at.id) {
         ZRLOG(1, tag) << "Dropped a datagram without an id";
-        return std::nullopt;
+        return false;
     }
     const std::string id = SSDPDatagram::LineValue(lines[at.id]);
     {
@@ -191,19 +201,19 @@ std::optional<SSDPRecordTable::Change> SSDPRecordTable::Announce(
                 known->record.aliveCount =
                     std::min(known->record.aliveCount + 1, kAliveCountCeiling);
             }
-            return std::nullopt;
+            return false;
         }
     }
     if (lines.size() <= std::max(at.location, std::max(at.name, at.body))) {
         ZRLOG(1, tag) << "Dropped a datagram of " << lines.size() << " lines from "
                       << AddressText(source);
-        return std::nullopt;
+        return false;
     }
     SSDPRecord record;
     if (!ReadLocation(SSDPDatagram::LineValue(lines[at.location]), record.ip, record.port)) {
         ZRLOG(2, tag) << "Dropped an announcement with the location \""
                       << SSDPDatagram::LineValue(lines[at.location]) << "\"";
-        return std::nullopt;
+        return false;
     }
     record.id = id;
     record.name = SSDPDatagram::LineValue(lines[at.name]);
@@ -214,16 +224,17 @@ std::optional<SSDPRecordTable::Change> SSDPRecordTable::Announce(
     // Pause may have come, or another thread may have added the id, while
     // the datagram was read.
     if (paused_ || Find(id) != entries_.end()) {
-        return std::nullopt;
+        return false;
     }
     if (entries_.size() >= kMaxRecords) {
         ZRLOG(2, tag) << "Dropped \"" << record.name << "\": the list holds " << kMaxRecords
                       << " receivers already";
-        return std::nullopt;
+        return false;
     }
     ZRLOG(1, tag) << logText << record.name;
     entries_.push_back(Entry{std::move(record), source});
-    return ChangedLocked();
+    ++generation_;
+    return true;
 }
 
 bool SSDPRecordTable::MatchesServiceType(const std::vector<std::string>& lines, std::size_t at,
@@ -241,11 +252,11 @@ bool SSDPRecordTable::MatchesServiceType(const std::vector<std::string>& lines, 
     return true;
 }
 
-std::optional<SSDPRecordTable::Change> SSDPRecordTable::Age()
+bool SSDPRecordTable::Age()
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (paused_) {
-        return std::nullopt;
+        return false;
     }
     const std::size_t before = entries_.size();
     for (Entry& entry : entries_) {
@@ -255,9 +266,10 @@ std::optional<SSDPRecordTable::Change> SSDPRecordTable::Age()
                                   [](const Entry& e) { return e.record.aliveCount <= 0; }),
                    entries_.end());
     if (entries_.size() == before) {
-        return std::nullopt;
+        return false;
     }
-    return ChangedLocked();
+    ++generation_;
+    return true;
 }
 
 void SSDPRecordTable::Clear()
@@ -273,30 +285,20 @@ uint64_t SSDPRecordTable::Generation() const
     return generation_;
 }
 
-std::vector<SSDPRecord> SSDPRecordTable::Records() const
+SSDPRecordTable::Change SSDPRecordTable::Snapshot() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return CopyLocked();
+    Change change;
+    change.generation = generation_;
+    change.records.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        change.records.push_back(entry.record);
+    }
+    return change;
 }
 
 std::vector<SSDPRecordTable::Entry>::iterator SSDPRecordTable::Find(const std::string& id)
 {
     return std::find_if(entries_.begin(), entries_.end(),
                         [&](const Entry& e) { return e.record.id == id; });
-}
-
-SSDPRecordTable::Change SSDPRecordTable::ChangedLocked()
-{
-    ++generation_;
-    return Change{CopyLocked(), generation_};
-}
-
-std::vector<SSDPRecord> SSDPRecordTable::CopyLocked() const
-{
-    std::vector<SSDPRecord> records;
-    records.reserve(entries_.size());
-    for (const Entry& entry : entries_) {
-        records.push_back(entry.record);
-    }
-    return records;
 }

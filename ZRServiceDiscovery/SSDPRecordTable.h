@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,8 @@
 // already past its own pause test when Pause came finds it here.
 class SSDPRecordTable {
 public:
-    // The list after a change, to hand to the listener. Generations grow
-    // with every change of the list, so a copy overtaken by a newer one can
+    // A copy of the list, to hand to the listener. Generations grow with
+    // every change of the list, so a copy overtaken by a newer change can
     // be recognised and left unreported.
     struct Change {
         std::vector<SSDPRecord> records;
@@ -38,21 +37,23 @@ public:
 
     SSDPRecordTable(std::string serviceType, const std::atomic<bool>& paused);
 
+    // Each returns true when the list changed (a record came or went); a
+    // copy for the listener is taken afterwards, once for many changes.
     // `source` is the IPv4 address (network order) the datagram came from.
-    std::optional<Change> HandleDatagram(const char* data, std::size_t size, uint32_t source);
+    bool HandleDatagram(const char* data, std::size_t size, uint32_t source);
 
-    std::optional<Change> SearchResponseMessage(std::vector<std::string> lines, uint32_t source);
-    std::optional<Change> AliveMessage(std::vector<std::string> lines, uint32_t source);
-    std::optional<Change> ByeMessage(std::vector<std::string> lines, uint32_t source);
+    bool SearchResponseMessage(std::vector<std::string> lines, uint32_t source);
+    bool AliveMessage(std::vector<std::string> lines, uint32_t source);
+    bool ByeMessage(std::vector<std::string> lines, uint32_t source);
 
     // One search cycle: every counter down by one; records reaching 0 leave.
-    std::optional<Change> Age();
+    bool Age();
 
-    // Forgets every record, without a change to report.
+    // Forgets every record; the change is not to be reported.
     void Clear();
 
+    Change Snapshot() const;
     uint64_t Generation() const;
-    std::vector<SSDPRecord> Records() const;
 
 private:
     struct LinePositions {
@@ -63,14 +64,12 @@ private:
         uint32_t source;  // where the datagram that made the record came from
     };
 
-    std::optional<Change> Announce(const std::vector<std::string>& lines,
+    bool Announce(const std::vector<std::string>& lines,
                                    const LinePositions& at, bool repeatRaisesCount,
                                    uint32_t source, const char* tag, const char* logText);
     bool MatchesServiceType(const std::vector<std::string>& lines, std::size_t at,
                             const char* tag) const;
     std::vector<Entry>::iterator Find(const std::string& id);
-    Change ChangedLocked();
-    std::vector<SSDPRecord> CopyLocked() const;
 
     const std::string serviceType_;
     const std::atomic<bool>& paused_;

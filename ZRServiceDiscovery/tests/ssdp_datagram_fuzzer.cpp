@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::size_t length =
             separator ? static_cast<const char*>(separator) - text : size;
         if (length <= SSDPDatagram::kMaxSize) {
-            const auto change = table.HandleDatagram(text, length, 1 + sender++ % 3);
-            if (change && change->records.size() != table.Records().size()) {
+            const uint64_t before = table.Generation();
+            const bool changed = table.HandleDatagram(text, length, 1 + sender++ % 3);
+            if (changed != (table.Generation() != before)) {
                 __builtin_trap();
             }
             if (length > 0 && static_cast<unsigned char>(text[0]) == 0xfe) {
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         text += used;
         size -= used;
     }
-    if (table.Records().size() > SSDPRecordTable::kMaxRecords) {
+    if (table.Snapshot().records.size() > SSDPRecordTable::kMaxRecords) {
         __builtin_trap();
     }
     return 0;

@@ -25,11 +25,12 @@ const uint32_t kReceiverAddress = Address("192.0.2.10");
 
 class Table {
 public:
-    std::optional<SSDPRecordTable::Change> Receive(const std::string& datagram,
-                                                   uint32_t source = kReceiverAddress)
+    bool Receive(const std::string& datagram, uint32_t source = kReceiverAddress)
     {
         return table.HandleDatagram(datagram.data(), datagram.size(), source);
     }
+
+    std::vector<SSDPRecord> Records() const { return table.Snapshot().records; }
 
     std::atomic<bool> paused{false};
     SSDPRecordTable table{ssdptest::kServiceType, paused};
@@ -74,21 +75,21 @@ TEST(SSDPRecordTable, RepeatedAnswersRaiseTheCounterUpToTheCeilingWithoutAChange
 {
     Table t;
     ASSERT_TRUE(t.Receive(ssdptest::SearchAnswer(Receiver("a"))));
-    EXPECT_EQ(t.table.Records().at(0).aliveCount, SSDPRecordTable::kInitialAliveCount);
+    EXPECT_EQ(t.Records().at(0).aliveCount, SSDPRecordTable::kInitialAliveCount);
     for (int i = 0; i < 10; ++i) {
         EXPECT_FALSE(t.Receive(ssdptest::SearchAnswer(Receiver("a"))));
     }
-    EXPECT_EQ(t.table.Records().at(0).aliveCount, SSDPRecordTable::kAliveCountCeiling);
+    EXPECT_EQ(t.Records().at(0).aliveCount, SSDPRecordTable::kAliveCountCeiling);
 
     // Five lines (no name, no body) still refresh a known receiver.
     t.table.Age();
     const std::string fiveLines = "HTTP/1.1 200 OK\r\nX\r\nLOCATION: 1.2.3.4:1\r\nST: " +
                                   std::string(ssdptest::kServiceType) + "\r\nUSN: a\r\n";
     EXPECT_FALSE(t.Receive(fiveLines));
-    EXPECT_EQ(t.table.Records().at(0).aliveCount, SSDPRecordTable::kAliveCountCeiling);
+    EXPECT_EQ(t.Records().at(0).aliveCount, SSDPRecordTable::kAliveCountCeiling);
     // ... but do not make a new one.
     EXPECT_FALSE(t.Receive(fiveLines.substr(0, fiveLines.size() - 3) + "b\r\n"));
-    EXPECT_EQ(t.table.Records().size(), 1u);
+    EXPECT_EQ(t.Records().size(), 1u);
 }
 
 TEST(SSDPRecordTable, NoticesChangeOnlyWhatTheyMayChange)
@@ -100,19 +101,18 @@ TEST(SSDPRecordTable, NoticesChangeOnlyWhatTheyMayChange)
     a.name = "Renamed";
     EXPECT_FALSE(t.Receive(ssdptest::AliveNotice(a))) << "alive for a known id";
     EXPECT_FALSE(t.Receive(ssdptest::SearchAnswer(a))) << "answer for a known id";
-    EXPECT_EQ(t.table.Records().at(0).name, "Room a");
-    EXPECT_EQ(t.table.Records().at(0).aliveCount, SSDPRecordTable::kInitialAliveCount + 1)
+    EXPECT_EQ(t.Records().at(0).name, "Room a");
+    EXPECT_EQ(t.Records().at(0).aliveCount, SSDPRecordTable::kInitialAliveCount + 1)
         << "only the search answer raised the counter";
 
     EXPECT_FALSE(t.Receive(ssdptest::ByeNotice("unknown")));
     EXPECT_FALSE(t.Receive(ssdptest::ByeNotice("a", "_pqmcast._tcp.")));
     EXPECT_FALSE(t.Receive(ssdptest::ByeNotice("a"), Address("192.0.2.66")))
         << "a bye from an address that did not announce the receiver";
-    ASSERT_EQ(t.table.Records().size(), 1u);
+    ASSERT_EQ(t.Records().size(), 1u);
 
-    const auto bye = t.Receive(ssdptest::ByeNotice("a"));
-    ASSERT_TRUE(bye);
-    EXPECT_TRUE(bye->records.empty());
+    EXPECT_TRUE(t.Receive(ssdptest::ByeNotice("a")));
+    EXPECT_TRUE(t.Records().empty());
 }
 
 TEST(SSDPRecordTable, AnnouncementsThatCannotBeListedAreIgnored)
@@ -146,7 +146,7 @@ TEST(SSDPRecordTable, AnnouncementsThatCannotBeListedAreIgnored)
     for (const Case& c : cases) {
         Table t;
         EXPECT_FALSE(t.Receive(c.datagram)) << c.what;
-        EXPECT_TRUE(t.table.Records().empty()) << c.what;
+        EXPECT_TRUE(t.Records().empty()) << c.what;
     }
 }
 
@@ -155,9 +155,8 @@ TEST(SSDPRecordTable, EmptyLinesDoNotShiftPositions)
     Table t;
     const std::string answer = "HTTP/1.1 200 OK\r\n\r\n\nCACHE\r\nLOCATION: 192.0.2.10:7000\r\n\r\n"
                                "ST: _pqmcast._tcp\r\nUSN: a\r\n\n\nNAME: Room\r\nBODY: {}\r\n";
-    const auto change = t.Receive(answer);
-    ASSERT_TRUE(change);
-    EXPECT_EQ(change->records.at(0).name, "Room");
+    ASSERT_TRUE(t.Receive(answer));
+    EXPECT_EQ(t.Records().at(0).name, "Room");
 }
 
 TEST(SSDPRecordTable, ReceiversSilentInTheSameCycleLeaveInOneChange)
@@ -169,10 +168,11 @@ TEST(SSDPRecordTable, ReceiversSilentInTheSameCycleLeaveInOneChange)
     t.Receive(ssdptest::SearchAnswer(Receiver("b")));  // b answered twice
 
     EXPECT_FALSE(t.table.Age());
-    const auto second = t.table.Age();
-    ASSERT_TRUE(second);
-    ASSERT_EQ(second->records.size(), 1u);
-    EXPECT_EQ(second->records[0].id, "b");
+    const uint64_t before = t.table.Generation();
+    ASSERT_TRUE(t.table.Age());
+    EXPECT_EQ(t.table.Generation(), before + 1) << "one change for both";
+    ASSERT_EQ(t.Records().size(), 1u);
+    EXPECT_EQ(t.Records()[0].id, "b");
     EXPECT_TRUE(t.table.Age());
     EXPECT_FALSE(t.table.Age());
 }
@@ -183,7 +183,7 @@ TEST(SSDPRecordTable, TheListIsBounded)
     for (std::size_t i = 0; i < SSDPRecordTable::kMaxRecords + 10; ++i) {
         t.Receive(ssdptest::AliveNotice(Receiver(std::to_string(i))));
     }
-    EXPECT_EQ(t.table.Records().size(), SSDPRecordTable::kMaxRecords);
+    EXPECT_EQ(t.Records().size(), SSDPRecordTable::kMaxRecords);
     EXPECT_TRUE(t.Receive(ssdptest::ByeNotice("0")));
     EXPECT_TRUE(t.Receive(ssdptest::AliveNotice(Receiver("new"))));
 }
@@ -199,7 +199,7 @@ TEST(SSDPRecordTable, WhilePausedNothingIsAddedAgedOrReported)
     EXPECT_FALSE(t.Receive(ssdptest::ByeNotice("a")));
     const uint64_t before = t.table.Generation();
     t.table.Clear();
-    EXPECT_TRUE(t.table.Records().empty());
+    EXPECT_TRUE(t.Records().empty());
     EXPECT_GT(t.table.Generation(), before) << "a list copied before the clear is stale";
 }
 
