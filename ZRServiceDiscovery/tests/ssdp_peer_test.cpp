@@ -214,10 +214,10 @@ TEST_F(SSDPWithPeer, ADatagramOf512BytesIsReadAndOneOf513Dropped)
     ASSERT_EQ(over.size(), 513u);
     peer.Send({fits, over}, "127.0.0.1:1990");
     Fence();
-    const auto calls = listener.Calls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_TRUE(Lists(calls[0].records, "512"));
-    EXPECT_FALSE(Lists(calls[1].records, "513"));
+    // Datagrams waiting together may be reported in one call.
+    const auto last = listener.Calls().back().records;
+    EXPECT_TRUE(Lists(last, "512"));
+    EXPECT_FALSE(Lists(last, "513"));
 }
 
 TEST_F(SSDPWithPeer, PauseEmptiesWithoutACallAndResumeSearchesAtOnceWhenWaiting)
