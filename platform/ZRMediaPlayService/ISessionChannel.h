@@ -12,9 +12,10 @@ class ISessionChannel {
 public:
     virtual ~ISessionChannel() = default;
 
-    // Carried in the link request: true when the link came from the
-    // receiver list with the list's link option set, or when the first
-    // candidate of a typed code was decoded by ParsePinCode.
+    // Carried in the link request: whether the receiver is of the newer
+    // kind. From the receiver list it is the list's link option; for a
+    // typed code, whether its candidate came from ParsePinCode; for a link
+    // to a known address (a reconnect) it stays true.
     virtual void SetLinkFlag(bool flag) = 0;
 
     // The link request, sent once before the session starts.
