@@ -73,8 +73,13 @@ bool RecordingWindowSystem::BringToFront(WindowId window) {
 bool RecordingWindowSystem::SetTopmost(WindowId window, bool topmost) {
     std::lock_guard<std::mutex> lock(mutex_);
     topmostRequests_.emplace_back(window, topmost);
-    return std::any_of(windows_.begin(), windows_.end(),
-                       [&](const WindowInfo& w) { return w.id == window; });
+    for (auto& w : windows_) {
+        if (w.id == window) {
+            w.topmost = topmost;
+            return true;
+        }
+    }
+    return false;
 }
 
 WindowRect RecordingWindowSystem::DesktopBounds() {

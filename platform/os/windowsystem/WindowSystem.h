@@ -20,6 +20,7 @@ struct WindowInfo {
     WindowRect bounds;      // the frame (decorations included), desktop pixels
     bool minimized = false;
     bool fullScreen = false;
+    bool topmost = false;  // kept above the others
 };
 
 struct MonitorInfo {

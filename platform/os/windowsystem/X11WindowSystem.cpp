@@ -236,6 +236,7 @@ private:
         info->minimized = has(atoms_.stateHidden) || (!icccm.empty() && icccm[0] == IconicState) ||
                           attributes.map_state != IsViewable;
         info->fullScreen = has(atoms_.stateFullScreen);
+        info->topmost = has(atoms_.stateAbove);
         return true;
     }
 

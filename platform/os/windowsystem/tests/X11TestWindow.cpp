@@ -65,6 +65,11 @@ void X11TestWindow::Minimize() {
     WaitUntil(false);
 }
 
+void X11TestWindow::Iconify() {
+    XIconifyWindow(D(display_), window_, DefaultScreen(D(display_)));
+    XSync(D(display_), False);
+}
+
 void X11TestWindow::PaintNoise(uint32_t seed) {
     Display* d = D(display_);
     XWindowAttributes a;
@@ -131,6 +136,24 @@ bool WarpPointer(int x, int y) {
     XSync(d, False);
     XCloseDisplay(d);
     return true;
+}
+
+bool WindowManagerRunning() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool running =
+        XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False),
+                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        count == 1;
+    if (data)
+        XFree(data);
+    XCloseDisplay(d);
+    return running;
 }
 
 bool QueryPointer(int* x, int* y) {

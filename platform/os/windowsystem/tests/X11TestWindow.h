@@ -22,6 +22,8 @@ public:
     void Destroy();
     void Resize(int width, int height);
     void Minimize();
+    // Asks the window manager to minimise the window (XIconifyWindow).
+    void Iconify();
     // Fills the window with new random pixels (a picture the encoder cannot
     // squeeze); call from one thread at a time.
     void PaintNoise(uint32_t seed);
@@ -39,6 +41,8 @@ private:
 // Moves the X pointer and reads it back (XQueryPointer); for the tests of
 // what draws or injects the pointer.
 bool WarpPointer(int x, int y);
+// Whether an EWMH window manager runs on the display (_NET_SUPPORTING_WM_CHECK).
+bool WindowManagerRunning();
 bool QueryPointer(int* x, int* y);
 
 }  // namespace zr::os::testing
