@@ -22,9 +22,15 @@ public:
     // The picture connection is up and the first key frame went out.
     virtual void OnSending() = 0;
     // Sending broke off; `code` as StreamPlayDecodeError takes it
-    // (3 and more: the connection or the encoder failed).
+    // (3 and more: the connection or the encoder failed), or
+    // kSenderNothingToCapture.
     virtual void OnSenderFailed(int code) = 0;
 };
+
+// There is nothing to cast: no extended screen (the virtual monitor
+// program has not placed one), or the cast window is gone. The stream
+// ends as one that could not start.
+constexpr int kSenderNothingToCapture = 0;
 
 struct MediaTarget {
     std::string address;  // the receiver, dotted

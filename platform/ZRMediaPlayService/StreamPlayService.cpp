@@ -172,6 +172,12 @@ void StreamPlayService::ConfirmStart()
             std::lock_guard<std::mutex> lock(state->mutex);
             ended = state->EndLocked();
         }
+        if (code == kSenderNothingToCapture) {
+            ZRLOG(2, "StreamPlayService::OnSenderFailed") << "nothing to capture: the stream ends";
+            state->core->Send(StreamWire::Command(StreamWire::kStop));
+            state->core->Notify([](IZRMediaPlayClient& c) { c.StreamPlayInitError(true); });
+            return;
+        }
         ZRLOG(2, "StreamPlayService::OnSenderFailed") << "sending broke off, code " << code;
         state->core->Notify([code](IZRMediaPlayClient& c) { c.StreamPlayDecodeError(code); });
     }));

@@ -300,13 +300,11 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         answer->resultType = script_.streamResult;
         if (script_.streamResult == StreamWire::kAnswerAccepted) {
             answer->videoPort = script_.streamPort >= 0 ? script_.streamPort : OpenDataPort([this](int connection) {
-                int64_t total = 0;
-                char buffer[65536];
-                ssize_t got;
-                while ((got = recv(connection, buffer, sizeof buffer, 0)) > 0)
-                    total += got;
+                LogEvent("pictures started");
+                media_.ServePictures(connection, [this] { return Stopping(); });
                 Json::Value values;
-                values["bytes"] = static_cast<Json::Int64>(total);
+                if (auto pictures = media_.Pictures())
+                    values["frames"] = static_cast<Json::UInt64>(pictures->FrameCount());
                 LogEvent("pictures ended", values);
             });
         }
@@ -321,7 +319,10 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         auto touch = std::dynamic_pointer_cast<SDK_AVStream::TouchRequestMessage>(message);
         if (touch && touch->toggle) {
             auto answer = Make<SDK_AVStream::TouchbackPortMessage>(6, static_cast<int8_t>(106));
-            answer->udpServerPort = script_.touchBackPort;
+            answer->udpServerPort = script_.touchBackPort >= 0 ? script_.touchBackPort : OpenDataPort([this](int connection) {
+                LogEvent("touch back started");
+                media_.ServeTouchBack(connection, [this] { return Stopping(); });
+            });
             Send(link, answer);
         }
         return;
@@ -329,7 +330,12 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
     if (type == 4 && number == 1) {
         auto answer = Make<SDK_Desktop::RDResponseMessage>(4, 101);
         answer->resultType = script_.reverseResult;
-        answer->videoPort = script_.reversePort;
+        answer->videoPort = script_.reversePort >= 0 ? script_.reversePort : OpenDataPort([this](int connection) {
+            LogEvent("reverse screen started");
+            media_.ServeReverseScreen(connection, script_.reverseWidth, script_.reverseHeight,
+                                      script_.corruptReverseScreen, [this] { return Stopping(); });
+            LogEvent("reverse screen ended");
+        });
         answer->screenWidth = script_.reverseWidth;
         answer->screenHeight = script_.reverseHeight;
         Send(link, answer);
@@ -463,6 +469,12 @@ int TestReceiver::OpenDataPort(std::function<void(int connection)> serve)
         close(fd);
     });
     return port;
+}
+
+bool TestReceiver::Stopping() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stopping_;
 }
 
 std::shared_ptr<TestReceiver::Link> TestReceiver::CurrentLink() const

@@ -14,6 +14,8 @@
 
 #include <json/value.h>
 
+#include "tests/receiver/ReceiverMedia.h"
+
 namespace SDK_Message {
 class MessageHeader;
 }
@@ -44,12 +46,13 @@ public:
         bool resetOnLinkRequest = false;
         bool answerKeepAlive = true;
         int streamResult = 0;         // answer to a stream request
-        int streamPort = -1;          // -1: a port of its own that drains the pictures
+        int streamPort = -1;          // -1: a port of its own that decodes the pictures
         int reverseResult = 0;
-        int reversePort = 39999;
+        int reversePort = -1;         // -1: a port of its own serving a synthetic screen
         int reverseWidth = 1920;
         int reverseHeight = 1080;
-        int touchBackPort = 39998;
+        bool corruptReverseScreen = false;  // bad headers and video among the frames
+        int touchBackPort = -1;       // -1: a port of its own that sends SendTouch's touches
         // Sent once the link was accepted, in this order.
         std::vector<std::shared_ptr<SDK_Message::MessageHeader>> noticesAfterLink;
         std::string logFile;          // JSON lines also go here when set
@@ -94,6 +97,9 @@ public:
     Json::Value WaitForReceived(int cmdType, int cmdNum, std::chrono::milliseconds timeout);
     int LinksAccepted() const;
 
+    // The pictures received, the reverse screen served, touches to send.
+    ReceiverMedia& Media() { return media_; }
+
 private:
     struct Link;
 
@@ -105,9 +111,11 @@ private:
     void LogEvent(const std::string& event, const Json::Value& values = Json::Value());
     void AppendLog(Json::Value line);
     std::shared_ptr<Link> CurrentLink() const;
+    bool Stopping() const;
     int OpenDataPort(std::function<void(int connection)> serve);
 
     Script script_;
+    ReceiverMedia media_;
     int listenFd_ = -1;
     int wakeFd_ = -1;
     uint16_t port_ = 0;

@@ -49,6 +49,18 @@ inline Rgb MeanColour(uint8_t** planes, const int* pitches, int x0, int y0, int 
             clamp(1.164 * y + 2.017 * u)};
 }
 
+// A checksum of the visible pixels of three I420 planes.
+inline uint64_t PlaneChecksum(int width, int height, uint8_t* const* planes, const int* pitches) {
+    uint64_t sum = 1469598103934665603ull;
+    for (int p = 0; p < 3; ++p) {
+        const int w = p ? width / 2 : width, h = p ? height / 2 : height;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                sum = (sum ^ planes[p][y * pitches[p] + x]) * 1099511628211ull;
+    }
+    return sum;
+}
+
 inline bool Near(Rgb a, Rgb b, int tolerance) {
     auto d = [](int x, int y) { return x > y ? x - y : y - x; };
     return d(a.r, b.r) <= tolerance && d(a.g, b.g) <= tolerance && d(a.b, b.b) <= tolerance;

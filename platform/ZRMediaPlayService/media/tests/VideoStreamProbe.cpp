@@ -115,6 +115,7 @@ void VideoStreamProbe::Run() {
             current = ProbedFrame{};
             current.keyFrame = frame.keyFrame;
             current.bytes = frame.bytes.size();
+            current.presentationTimeUs = frame.presentationTimeUs;
             decoder.Decode(frame.bytes.data(), frame.bytes.size(), frame.presentationTimeUs);
             std::lock_guard<std::mutex> lock(mutex_);
             frames_.push_back(current);

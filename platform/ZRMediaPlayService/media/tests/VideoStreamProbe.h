@@ -20,6 +20,7 @@ struct ProbedFrame {
     int height = 0;
     size_t bytes = 0;
     Rgb centre;                 // mean colour of the middle quarter
+    int64_t presentationTimeUs = 0;  // the sender's capture time
     int64_t latencyUs = 0;      // from capture to decoded, same host
 };
 

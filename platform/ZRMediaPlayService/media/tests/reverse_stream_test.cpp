@@ -18,25 +18,14 @@ namespace {
 
 using testing::Rgb;
 using testing::SolidBgra;
-
-// A checksum of the visible pixels of three I420 planes.
-uint64_t Checksum(int width, int height, uint8_t** planes, const int* pitches) {
-    uint64_t sum = 1469598103934665603ull;
-    for (int p = 0; p < 3; ++p) {
-        const int w = p ? width / 2 : width, h = p ? height / 2 : height;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                sum = (sum ^ planes[p][y * pitches[p] + x]) * 1099511628211ull;
-    }
-    return sum;
-}
+using testing::PlaneChecksum;
 
 class Recorder : public ReverseStreamObserver {
 public:
     void OnReverseFrame(int width, int height, uint8_t** planes, int* pitches) override {
         std::lock_guard<std::mutex> lock(mutex);
         sizes.emplace_back(width, height);
-        checksums.push_back(Checksum(width, height, planes, pitches));
+        checksums.push_back(PlaneChecksum(width, height, planes, pitches));
         changed.notify_all();
     }
     void OnReverseTimeout() override {
@@ -86,7 +75,7 @@ TEST(ReverseStreamReceiver, DecodesTheStreamSkippingWhatIsBroken) {
     // What an independent decoder makes of the same frames.
     std::vector<uint64_t> expected;
     H264Decoder reference([&](int w, int h, uint8_t** planes, int* pitches, int64_t) {
-        expected.push_back(Checksum(w, h, planes, pitches));
+        expected.push_back(PlaneChecksum(w, h, planes, pitches));
     });
     for (const auto& f : frames)
         reference.Decode(f.bytes.data(), f.bytes.size(), 0);

@@ -1,0 +1,37 @@
+#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
+
+#include "platform/ZRMediaPlayService/MediaPlane.h"
+#include "platform/ZRMediaPlayService/media/CaptureWindowList.h"
+#include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingMediaSender.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingReverseReceiver.h"
+#include "platform/logging/Logger.h"
+#include "platform/os/RuntimeFolder.h"
+#include "platform/os/windowsystem/X11WindowSystem.h"
+
+#include <unistd.h>
+
+namespace zr::media {
+
+bool InstallCastingMediaPlane() {
+    std::shared_ptr<zr::os::WindowSystem> windows = zr::os::OpenX11WindowSystem();
+    if (!windows) {
+        ZRLOG(3, "InstallCastingMediaPlane") << "No X display: this session cannot cast";
+        return false;
+    }
+    std::shared_ptr<zr::os::InputInjector> injector = zr::os::CreateSystemInputInjector();
+    MediaPlane::InstallSenderFactory([windows, injector](std::shared_ptr<IMediaSenderEvents> events) {
+        return std::make_unique<CastingMediaSender>(std::move(events), windows, injector);
+    });
+    MediaPlane::InstallReverseReceiverFactory([](std::shared_ptr<IReverseReceiverEvents> events) {
+        return std::make_unique<CastingReverseReceiver>(std::move(events));
+    });
+    MediaPlane::InstallWindowLister([windows] {
+        auto capturer = OpenX11ScreenCapturer();
+        return BuildCaptureWindowList(*windows, capturer.get(), zr::os::RuntimeFolder(),
+                                      int32_t(getpid()));
+    });
+    return true;
+}
+
+}  // namespace zr::media

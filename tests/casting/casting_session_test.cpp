@@ -1,0 +1,312 @@
+// Casting for real: a session with the X11 media plane casts windows and
+// the desktop of the test's Xvfb to the test receiver, which decodes what
+// arrives; the receiver's synthetic screen comes back for the reverse
+// view and its touches move the X pointer.
+#include "platform/ZRMediaPlayService/MediaPlane.h"
+#include "platform/ZRMediaPlayService/ReverseControlService.h"
+#include "platform/ZRMediaPlayService/ReverseScreenService.h"
+#include "platform/ZRMediaPlayService/SessionCore.h"
+#include "platform/ZRMediaPlayService/StreamPlayService.h"
+#include "platform/ZRMediaPlayService/ZRMediaPlaySession.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
+#include "platform/ZRMediaPlayService/media/plane/MediaThreadReaper.h"
+#include "platform/ZRMediaPlayService/media/tests/MediaTestSupport.h"
+#include "platform/ZRMediaPlayService/tests/RecordingMediaClient.h"
+#include "platform/ZRTools/ZRConfigSys.h"
+#include "platform/ZRUtils/Thread.h"
+#include "platform/os/windowsystem/tests/X11TestWindow.h"
+#include "tests/receiver/TestReceiver.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+using zr::media::testing::Near;
+using zr::media::testing::PlaneChecksum;
+using zr::media::testing::ProbedFrame;
+using zr::media::testing::VideoStreamProbe;
+using zr::os::testing::X11TestWindow;
+
+constexpr int kWaitMs = 15000;
+
+// The reverse screen's pictures, as checksums, besides the usual record.
+class CastingClient : public RecordingMediaClient {
+public:
+    void ReverseScreenFrame(int width, int height, uint8_t** planes, int* pitches) override {
+        {
+            std::lock_guard<std::mutex> lock(checksumMutex);
+            checksums.push_back(PlaneChecksum(width, height, planes, pitches));
+        }
+        RecordingMediaClient::ReverseScreenFrame(width, height, planes, pitches);
+    }
+    std::vector<uint64_t> Checksums() {
+        std::lock_guard<std::mutex> lock(checksumMutex);
+        return checksums;
+    }
+
+    std::mutex checksumMutex;
+    std::vector<uint64_t> checksums;
+};
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+class CastingSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char folder[] = "/tmp/zr-casting-XXXXXX";
+        configFolder_ = mkdtemp(folder);
+        setenv("XDG_CONFIG_HOME", configFolder_.c_str(), 1);
+        ZRConfigSys::Unload();
+        SessionCore::SetTiming(3000ms, 10000ms);
+        ASSERT_TRUE(zr::media::InstallCastingMediaPlane()) << "needs an X display";
+        zr::os::testing::WarpPointer(1910, 1070);
+    }
+    void TearDown() override {
+        if (session)
+            session->StopWorking();
+        session.reset();
+        EXPECT_TRUE(ZRUtils::DetachedThread::WaitForStoppedWorkers(10s));
+        zr::media::MediaThreadReaper::WaitForAll();
+        if (receiver)
+            receiver->Stop();
+        MediaPlane::InstallSenderFactory(nullptr);
+        MediaPlane::InstallReverseReceiverFactory(nullptr);
+        MediaPlane::InstallWindowLister(nullptr);
+        const std::string command = "rm -rf '" + configFolder_ + "'";
+        (void)std::system(command.c_str());
+    }
+
+    void Link(TestReceiver::Script script = {}) {
+        receiver = std::make_unique<TestReceiver>(std::move(script));
+        ASSERT_TRUE(receiver->Start());
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in peer{};
+        peer.sin_family = AF_INET;
+        peer.sin_port = htons(receiver->Port());
+        peer.sin_addr.s_addr = inet_addr("127.0.0.1");
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
+        int socket = fd;
+        sockaddr address{};
+        std::memcpy(&address, &peer, sizeof peer);
+        session = std::make_shared<ZRMediaPlaySession>(socket, address, &client, true);
+        session->RegisterAllService();
+        session->SendLinkRequest("ABCDEF123", 3, "1.2.3", "pc-uuid", 0, 2);
+        ASSERT_TRUE(session->Start());
+        ASSERT_FALSE(client.WaitFor("SessionLinkResponse").empty());
+    }
+
+    // What the controller does for a stream: set the target, ask, and
+    // confirm once the receiver accepted. The receiver's record of it.
+    std::shared_ptr<VideoStreamProbe> Cast(HWND window, int mirrorType) {
+        const int answers = client.Count("StreamPlayRespStart");
+        client.streamPlay->SetTarget(window, false, mirrorType);
+        client.streamPlay->StartPushing(false, 0);
+        EXPECT_TRUE(client.WaitForCount("StreamPlayRespStart", answers + 1));
+        client.streamPlay->ConfirmStart();
+        return receiver->Media().WaitForPictures(kWaitMs);
+    }
+
+    std::string configFolder_;
+    CastingClient client;
+    std::unique_ptr<TestReceiver> receiver;
+    std::shared_ptr<ZRMediaPlaySession> session;
+};
+
+TEST_F(CastingSessionTest, AWindowArrivesAndFollowsPauseResumeSwitchAndBitRate) {
+    X11TestWindow window(300, 200, 320, 240, 0xd03060, "Cast me");
+    ASSERT_TRUE(window.Ok());
+    Link();
+    auto pictures = Cast(window.Id(), MirrorWindow);
+    ASSERT_TRUE(pictures);
+    ASSERT_TRUE(pictures->WaitForFrames(30, kWaitMs));
+    auto frames = pictures->Frames();
+    EXPECT_TRUE(frames.front().keyFrame);
+    for (const ProbedFrame& f : frames) {
+        ASSERT_TRUE(f.decoded);
+        EXPECT_EQ(f.width, 320);
+        EXPECT_EQ(f.height, 240);
+        EXPECT_TRUE(Near(f.centre, {0xd0, 0x30, 0x60}, 12)) << f.centre.r << "," << f.centre.g << "," << f.centre.b;
+    }
+
+    client.streamPlay->Pause();
+    EXPECT_FALSE(receiver->WaitForReceived(6, 3, 3s).isNull());
+    ASSERT_TRUE(pictures->WaitUntilQuiet(300, kWaitMs));
+    const size_t paused = pictures->FrameCount();
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(pictures->FrameCount(), paused) << "no frames while paused";
+
+    client.streamPlay->Resume();
+    ASSERT_FALSE(client.WaitFor("StreamPlayRespResume").empty());
+    client.streamPlay->ConfirmStart();
+    ASSERT_TRUE(pictures->WaitForFrames(paused + 3, kWaitMs));
+    EXPECT_TRUE(pictures->Frames()[paused].keyFrame) << "resuming starts with a key frame";
+
+    size_t mark = pictures->FrameCount();
+    client.streamPlay->SwitchSource(0, MirrorDesktop);
+    ASSERT_TRUE(pictures->WaitForFrame(mark, [](const ProbedFrame& f) { return f.width == 1920; }, kWaitMs));
+    frames = pictures->Frames();
+    auto first = std::find_if(frames.begin() + long(mark), frames.end(),
+                              [](const ProbedFrame& f) { return f.width == 1920; });
+    EXPECT_EQ(first->height, 1080);
+    EXPECT_TRUE(first->keyFrame) << "a switch starts with a key frame";
+
+    // A bit rate change reopens the encoder: the next key frame shows it.
+    mark = pictures->FrameCount();
+    client.streamPlay->SetBitRate(512);
+    EXPECT_TRUE(pictures->WaitForFrame(mark, [](const ProbedFrame& f) { return f.keyFrame; }, kWaitMs));
+
+    mark = pictures->FrameCount();
+    client.streamPlay->SetResolution(0);
+    EXPECT_TRUE(pictures->WaitForFrame(
+        mark, [](const ProbedFrame& f) { return f.width == 1280 && f.height == 720 && f.keyFrame; }, kWaitMs))
+        << "normal resolution is 720 lines";
+
+    client.streamPlay->StopPushingAndInform();
+    EXPECT_FALSE(receiver->WaitForReceived(6, 1, 3s).isNull());
+    EXPECT_FALSE(receiver->WaitFor([](const Json::Value& l) { return l["event"] == "pictures ended"; }, 5s).isNull());
+    EXPECT_EQ(pictures->BadHeaders(), 0u);
+}
+
+TEST_F(CastingSessionTest, WithoutAnExtendedScreenTheExtendedCastCannotStart) {
+    Link();
+    client.streamPlay->SetTarget(0, false, MirrorExtend);
+    client.streamPlay->StartPushing(false, 0);
+    ASSERT_TRUE(client.WaitForCount("StreamPlayRespStart", 1));
+    client.streamPlay->ConfirmStart();
+    EXPECT_EQ(client.WaitFor("StreamPlayInitError", 10s), "StreamPlayInitError(1)");
+    EXPECT_FALSE(receiver->WaitForReceived(6, 1, 3s).isNull()) << "the receiver is told the stream ends";
+    EXPECT_FALSE(client.streamPlay->IsPushing());
+}
+
+TEST_F(CastingSessionTest, AReceiverThatStopsReadingLosesFramesNotMemory) {
+    X11TestWindow window(0, 0, 800, 600, 0, "Busy");
+    std::atomic<bool> painting{true};
+    std::thread painter([&] {
+        for (uint32_t i = 0; painting.load(); ++i) {
+            window.PaintNoise(i);
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    Link();
+    auto pictures = Cast(window.Id(), MirrorWindow);
+    ASSERT_TRUE(pictures);
+    client.streamPlay->SetBitRate(30000);
+    ASSERT_TRUE(pictures->WaitForFrames(20, kWaitMs));
+
+    const long before = ResidentKilobytes();
+    pictures->SetReading(false);
+    std::this_thread::sleep_for(3s);
+    const long stalled = ResidentKilobytes();
+    const size_t count = pictures->FrameCount();
+    pictures->SetReading(true);
+    // What the socket buffers held arrives first, then the frames after
+    // the gap.
+    ASSERT_TRUE(pictures->WaitForFrames(count + 120, kWaitMs)) << "casting recovers";
+    painting = false;
+    painter.join();
+
+    // Three seconds at 30 Mbit/s would be over 11 MB queued; nothing like it.
+    EXPECT_LT(stalled - before, 8 * 1024) << "kB grown while the receiver did not read";
+    // Frames were dropped (a gap of capture times), and the first frame
+    // after the gap is a key frame; everything decodes.
+    const auto frames = pictures->Frames();
+    size_t gap = 0;
+    for (size_t i = 1; i < frames.size() && gap == 0; ++i)
+        if (frames[i].presentationTimeUs - frames[i - 1].presentationTimeUs > 1000000)
+            gap = i;
+    ASSERT_GT(gap, 0u) << "nothing was dropped";
+    EXPECT_TRUE(frames[gap].keyFrame);
+    for (size_t i = count; i < frames.size(); ++i)
+        EXPECT_TRUE(frames[i].decoded) << i;
+    EXPECT_EQ(pictures->BadHeaders(), 0u);
+    EXPECT_EQ(client.Count("StreamPlayDecodeError"), 0);
+}
+
+TEST_F(CastingSessionTest, TheReverseScreenArrivesWholeAndTheMouseGoesBack) {
+    TestReceiver::Script script;
+    script.reverseWidth = 640;
+    script.reverseHeight = 360;
+    script.corruptReverseScreen = true;
+    Link(script);
+    client.reverseScreen->Start(0);
+    const std::string answer = client.WaitFor("OnReverseScreenResp");
+    ASSERT_EQ(answer.substr(0, 22), "OnReverseScreenResp(1,") << answer;
+    // As the controller does: receive from where the answer says.
+    const std::string arguments = answer.substr(22, answer.size() - 23);
+    const std::string address = arguments.substr(0, arguments.find(','));
+    const int port = std::atoi(arguments.substr(arguments.find(',') + 1).c_str());
+    client.reverseScreen->StartReceiving(address, port);
+    EXPECT_EQ(client.WaitFor("ReverseScreenRespStart", 10s), "ReverseScreenRespStart(640,360)");
+    session->SetReveseRemoteControl(true, true);
+    ASSERT_TRUE(client.WaitForCount("ReverseScreenFrame", 40, 20s));
+
+    // Every picture the client got is one the receiver sent, in order,
+    // though broken frames were mixed in.
+    const auto got = client.Checksums();
+    const auto sent = receiver->Media().ReverseChecksums();
+    auto at = sent.begin();
+    for (uint64_t checksum : got) {
+        at = std::find(at, sent.end(), checksum);
+        ASSERT_NE(at, sent.end()) << "a picture the receiver never sent";
+        ++at;
+    }
+    EXPECT_EQ(client.WaitFor("ReverseScreenFrame"), "ReverseScreenFrame(640,360)");
+
+    client.reverseControl->SetVideoRect(640, 360, 0, 0);
+    client.reverseControl->LeftDown(100, 50);
+    client.reverseControl->LeftUp(100, 50);
+    EXPECT_FALSE(receiver->WaitForReceived(3, 21, 3s).isNull());
+    EXPECT_FALSE(receiver->WaitForReceived(3, 22, 3s).isNull());
+    client.reverseScreen->Stop();
+    EXPECT_FALSE(receiver->WaitForReceived(4, 3, 3s).isNull());
+}
+
+TEST_F(CastingSessionTest, TouchBackMovesTheXPointer) {
+    Link();
+    auto pictures = Cast(0, MirrorDesktop);
+    ASSERT_TRUE(pictures);
+    ASSERT_TRUE(pictures->WaitForFrames(5, kWaitMs));
+    client.streamPlay->OpenTouchBack();
+    ASSERT_EQ(client.WaitFor("StreamPlayTouchBackBuild"), "StreamPlayTouchBackBuild(1)");
+    ASSERT_FALSE(receiver->WaitFor([](const Json::Value& l) { return l["event"] == "touch back started"; }, 5s)
+                     .isNull());
+    // The picture is the whole 1920x1080 desktop: picture points are pixels.
+    ASSERT_TRUE(receiver->Media().SendTouch(2, 640, 360));
+    int x = -1, y = -1;
+    for (int i = 0; i < 300 && !(x == 640 && y == 360); ++i) {
+        std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(zr::os::testing::QueryPointer(&x, &y));
+    }
+    EXPECT_EQ(x, 640);
+    EXPECT_EQ(y, 360);
+    ASSERT_TRUE(receiver->Media().SendTouch(0, 1000, 500));
+    ASSERT_TRUE(receiver->Media().SendTouch(1, 1000, 500));
+    for (int i = 0; i < 300 && !(x == 1000 && y == 500); ++i) {
+        std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(zr::os::testing::QueryPointer(&x, &y));
+    }
+    EXPECT_EQ(x, 1000);
+    EXPECT_EQ(y, 500);
+}
+
+}  // namespace

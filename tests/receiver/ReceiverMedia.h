@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// The media side of the test receiver: it decodes the cast pictures and
+// keeps what it saw of each (size, key frame, colour of the middle),
+// serves a synthetic picture of its own screen for the reverse view, and
+// sends touches back. Every Serve call runs on a connection thread of the
+// receiver and returns when the connection ends or `stopping` says so.
+class ReceiverMedia {
+public:
+    using Stopping = std::function<bool()>;
+
+    void ServePictures(int connection, const Stopping& stopping);
+    // The latest picture connection's record; null before the first.
+    std::shared_ptr<zr::media::testing::VideoStreamProbe> Pictures() const;
+    // Waits for a picture connection; null after the timeout.
+    std::shared_ptr<zr::media::testing::VideoStreamProbe> WaitForPictures(int timeoutMs) const;
+
+    // Frames of width x height, 30 a second, whose colour changes every
+    // ten frames. With `corrupt`, a frame with a broken header and a frame
+    // of bytes that are not H.264 go between the good ones now and then.
+    void ServeReverseScreen(int connection, int width, int height, bool corrupt, const Stopping& stopping);
+    // Checksums of the good frames sent so far, as a decoder sees them
+    // (see zr::media::testing::PlaneChecksum).
+    std::vector<uint64_t> ReverseChecksums() const;
+
+    void ServeTouchBack(int connection, const Stopping& stopping);
+    // A touch on the cast picture (SDK_Control::TouchMessage): action 0
+    // down, 1 up, 2 move; false while no touch-back connection stands.
+    bool SendTouch(int action, int x, int y);
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::shared_ptr<zr::media::testing::VideoStreamProbe> pictures_;
+    std::vector<uint64_t> reverseChecksums_;
+    int touchConnection_ = -1;
+};
