@@ -26,6 +26,15 @@
 #include <cstdlib>
 #include <fstream>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_HAS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ZR_HAS_ADDRESS_SANITIZER
+#define ZR_HAS_ADDRESS_SANITIZER 0
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -225,8 +234,15 @@ TEST_F(CastingSessionTest, AReceiverThatStopsReadingLosesFramesNotMemory) {
     painting = false;
     painter.join();
 
-    // Three seconds at 30 Mbit/s would be over 11 MB queued; nothing like it.
+    // Three seconds at 30 Mbit/s would be over 11 MB queued; nothing like
+    // it. (AddressSanitizer keeps freed memory aside, so the figure means
+    // nothing there.)
+#if !defined(__SANITIZE_ADDRESS__) && !ZR_HAS_ADDRESS_SANITIZER
     EXPECT_LT(stalled - before, 8 * 1024) << "kB grown while the receiver did not read";
+#else
+    (void)before;
+    (void)stalled;
+#endif
     // Frames were dropped (a gap of capture times), and the first frame
     // after the gap is a key frame; everything decodes.
     const auto frames = pictures->Frames();
@@ -261,15 +277,24 @@ TEST_F(CastingSessionTest, TheReverseScreenArrivesWholeAndTheMouseGoesBack) {
     ASSERT_TRUE(client.WaitForCount("ReverseScreenFrame", 40, 20s));
 
     // Every picture the client got is one the receiver sent, in order,
-    // though broken frames were mixed in.
+    // though broken frames were mixed in. (The receiver notes a frame's
+    // checksum just after sending it, so it may lag a little.)
     const auto got = client.Checksums();
-    const auto sent = receiver->Media().ReverseChecksums();
-    auto at = sent.begin();
-    for (uint64_t checksum : got) {
-        at = std::find(at, sent.end(), checksum);
-        ASSERT_NE(at, sent.end()) << "a picture the receiver never sent";
-        ++at;
-    }
+    auto sentInOrder = [&] {
+        const auto sent = receiver->Media().ReverseChecksums();
+        auto at = sent.begin();
+        for (uint64_t checksum : got) {
+            at = std::find(at, sent.end(), checksum);
+            if (at == sent.end())
+                return false;
+            ++at;
+        }
+        return true;
+    };
+    bool matched = false;
+    for (int i = 0; i < 100 && !(matched = sentInOrder()); ++i)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(matched) << "a picture the receiver never sent";
     EXPECT_EQ(client.WaitFor("ReverseScreenFrame"), "ReverseScreenFrame(640,360)");
 
     client.reverseControl->SetVideoRect(640, 360, 0, 0);

@@ -1,11 +1,21 @@
-// Casting speed: a 1920x1080 screen with moving content, cast over
-// loopback to a decoding receiver, next to the same pipeline run bare
-// (capture, convert, encode, decode, no connection) and next to ffmpeg's
-// x11grab with libx264 on the same screen. Each run is a child process, so
-// CPU time and peak memory are its own. Run under X (scripts/with-xvfb).
+// Casting speed: a 1920x1080 screen with moving content, cast by a media
+// session over loopback to the test receiver (which decodes), next to the
+// same pipeline run bare (capture, convert, encode, decode; no session, no
+// connection) and next to ffmpeg's x11grab with libx264 on the same
+// screen. Each run is a child process, so CPU time and peak memory are its
+// own. The receiver listens on the port table's ports, so run it in a
+// network namespace, under X:
 //
-//   casting_benchmark [--seconds N] [--fps N]
+//   scripts/netns-run scripts/with-xvfb build/default/bin/media_casting_benchmark [--seconds N] [--fps N]
+#include "platform/ZRMediaPlayService/SessionCore.h"
+#include "platform/ZRMediaPlayService/StreamPlayService.h"
+#include "platform/ZRMediaPlayService/ZRMediaPlaySession.h"
 #include "platform/ZRMediaPlayService/media/H264Decoder.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
+#include "platform/ZRMediaPlayService/tests/RecordingMediaClient.h"
+#include "platform/ZRTools/ZRConfigSys.h"
+#include "platform/ZRUtils/Thread.h"
+#include "tests/receiver/TestReceiver.h"
 #include "platform/ZRMediaPlayService/media/ScreenEncoder.h"
 #include "platform/ZRMediaPlayService/media/StreamPipeline.h"
 #include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
@@ -26,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <thread>
@@ -37,6 +48,9 @@ namespace {
 
 using namespace zr::media;
 using Clock = std::chrono::steady_clock;
+
+// Both runs of ours encode at this rate; ffmpeg at its own default.
+constexpr int kBitRateKbps = 8000;
 
 struct Figures {
     double fps = 0;
@@ -71,6 +85,7 @@ int RunBare(int seconds, int fps) {
     auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
     StreamSettings settings;
     settings.frameRate = fps;
+    settings.bitRateKbps = kBitRateKbps;
     ScreenEncoder encoder(windows, OpenX11ScreenCapturer(), settings);
     encoder.SetTarget({CaptureTarget::Kind::Desktop, 0});
     std::vector<int64_t> latencies;
@@ -106,41 +121,48 @@ int RunBare(int seconds, int fps) {
     return 0;
 }
 
-class Quiet : public StreamPipelineObserver {
-public:
-    void OnStreamStarted(int, int) override {}
-    void OnStreamFailed(StreamFailure failure, AreaResult) override {
-        std::fprintf(stderr, "stream failed: %s\n", Describe(failure));
-    }
-};
-
-// The pipeline casting over loopback TCP to a decoding receiver.
-int RunStream(int seconds, int fps) {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 1) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+// A media session with the X11 media plane casting the desktop to the test
+// receiver, which decodes and keeps a record of every frame.
+int RunSession(int seconds, int fps) {
+    char folder[] = "/tmp/zr-castbench-XXXXXX";
+    if (!mkdtemp(folder))
         return 1;
-    auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
-    Quiet observer;
-    StreamPipeline pipeline(windows, [] { return OpenX11ScreenCapturer(); }, &observer);
-    StreamSettings settings;
-    settings.frameRate = fps;
-    pipeline.Start("127.0.0.1", ntohs(address.sin_port), {CaptureTarget::Kind::Desktop, 0}, settings);
-    const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    close(listener);
-    if (fd < 0)
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    if (!InstallCastingMediaPlane())
         return 1;
-    testing::VideoStreamProbe probe(fd);
+    TestReceiver receiver(TestReceiver::Script{});
+    if (!receiver.Start())
+        return 1;
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(receiver.Port());
+    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer) != 0)
+        return 1;
+    RecordingMediaClient client;
+    int socketFd = fd;
+    sockaddr address{};
+    std::memcpy(&address, &peer, sizeof peer);
+    auto session = std::make_shared<ZRMediaPlaySession>(socketFd, address, &client, true);
+    session->RegisterAllService();
+    session->SendLinkRequest("", 3, "1.0.0", "benchmark", 0, 2);
+    if (!session->Start() || client.WaitFor("SessionLinkResponse").empty())
+        return 1;
+    client.streamPlay->SetTarget(0, false, MirrorDesktop);
+    client.streamPlay->StartPushing(false, 0);
+    if (client.WaitFor("StreamPlayRespStart").empty())
+        return 1;
+    client.streamPlay->ConfirmStart();
+    client.streamPlay->SetBitRate(kBitRateKbps);
+    auto pictures = receiver.Media().WaitForPictures(10000);
+    if (!pictures)
+        return 1;
+    (void)fps;  // the session casts at its own rate, 60 a second
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const size_t first = probe.FrameCount();
+    const size_t first = pictures->FrameCount();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const auto frames = probe.Frames();
-    pipeline.Stop();
+    const auto frames = pictures->Frames();
     std::vector<int64_t> latencies;
     uint64_t bytes = 0;
     for (size_t i = first; i < frames.size(); ++i) {
@@ -150,7 +172,11 @@ int RunStream(int seconds, int fps) {
     }
     const size_t measured = frames.size() - first;
     PrintResult(double(measured) / seconds, latencies, measured ? double(bytes) / measured : 0);
-    return 0;
+    std::fflush(stdout);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    // The figures are out; the process ends without the orderly goodbye.
+    _exit(0);
 }
 
 // Runs a program, collecting its output, CPU time and peak memory.
@@ -279,7 +305,7 @@ int main(int argc, char** argv) {
             run = argv[i + 1];
     }
     if (run)
-        return !std::strcmp(run, "bare") ? RunBare(seconds, fps) : RunStream(seconds, fps);
+        return !std::strcmp(run, "bare") ? RunBare(seconds, fps) : RunSession(seconds, fps);
 
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "casting_benchmark needs an X display (run it under scripts/with-xvfb)\n");
@@ -299,20 +325,20 @@ int main(int argc, char** argv) {
         }
     });
 
-    const Figures stream = RunOurs(argv[0], "stream", seconds, fps);
+    const Figures stream = RunOurs(argv[0], "session", seconds, fps);
     const Figures bare = RunOurs(argv[0], "bare", seconds, fps);
     const Figures ffmpeg = RunFfmpeg(seconds, fps);
     painting = false;
     painter.join();
 
-    std::printf("casting %dx%d with moving content at %d fps for %d s; %u cores\n", 1920, 1080, fps,
-                seconds, std::thread::hardware_concurrency());
+    std::printf("casting %dx%d with moving content at %d fps, %d kbit/s, for %d s; %u cores\n", 1920,
+                1080, fps, kBitRateKbps, seconds, std::thread::hardware_concurrency());
     std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", "", "fps", "lat med ms", "lat p95 ms",
                 "bytes/frame", "CPU s", "peak MB");
-    PrintRow("cast over loopback", stream);
+    PrintRow("session to test receiver", stream);
     PrintRow("bare pipeline", bare);
     PrintRow("ffmpeg x11grab + libx264", ffmpeg);
-    PrintRatio("cast / bare", stream, bare);
-    PrintRatio("cast / ffmpeg", stream, ffmpeg);
+    PrintRatio("session / bare", stream, bare);
+    PrintRatio("session / ffmpeg", stream, ffmpeg);
     return stream.ok && bare.ok && ffmpeg.ok ? 0 : 1;
 }
