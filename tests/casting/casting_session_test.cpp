@@ -313,8 +313,7 @@ TEST_F(CastingSessionTest, TouchBackMovesTheXPointer) {
     ASSERT_TRUE(pictures->WaitForFrames(5, kWaitMs));
     client.streamPlay->OpenTouchBack();
     ASSERT_EQ(client.WaitFor("StreamPlayTouchBackBuild"), "StreamPlayTouchBackBuild(1)");
-    ASSERT_FALSE(receiver->WaitFor([](const Json::Value& l) { return l["event"] == "touch back started"; }, 5s)
-                     .isNull());
+    ASSERT_TRUE(receiver->Media().WaitForTouchBack(kWaitMs));
     // The picture is the whole 1920x1080 desktop: picture points are pixels.
     ASSERT_TRUE(receiver->Media().SendTouch(2, 640, 360));
     int x = -1, y = -1;

@@ -121,10 +121,17 @@ void ReceiverMedia::ServeTouchBack(int connection, const Stopping& stopping) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         touchConnection_ = connection;
+        changed_.notify_all();
     }
     HoldUntilClosed(connection, stopping);
     std::lock_guard<std::mutex> lock(mutex_);
     touchConnection_ = -1;
+}
+
+bool ReceiverMedia::WaitForTouchBack(int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&] { return touchConnection_ >= 0; });
 }
 
 bool ReceiverMedia::SendTouch(int action, int x, int y) {

@@ -33,6 +33,8 @@ public:
     std::vector<uint64_t> ReverseChecksums() const;
 
     void ServeTouchBack(int connection, const Stopping& stopping);
+    // Waits until a touch-back connection stands.
+    bool WaitForTouchBack(int timeoutMs) const;
     // A touch on the cast picture (SDK_Control::TouchMessage): action 0
     // down, 1 up, 2 move; false while no touch-back connection stands.
     bool SendTouch(int action, int x, int y);
