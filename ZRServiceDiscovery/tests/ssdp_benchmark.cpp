@@ -10,7 +10,8 @@
 //     return of recvfrom in a bare loop. Median and p95 over all answers.
 //  2. CPU time of one search cycle with N receivers answering every search
 //     (another process answers): the process's CPU time per cycle, next
-//     to a bare loop that sends a search and receives the N answers.
+//     to a bare loop that sends a search, receives the N answers and sleeps
+//     until the next cycle.
 #include "ZRServiceDiscovery/SSDP.h"
 #include "ZRServiceDiscovery/tests/SSDPTestDatagrams.h"
 
@@ -312,6 +313,7 @@ std::pair<double, double> CycleCpu(int receivers)
             for (int i = 0; i < receivers; ++i) {
                 recvfrom(s, buffer, sizeof buffer, 0, nullptr, nullptr);
             }
+            std::this_thread::sleep_for(kInterval);  // a cycle's wake-ups count too
         }
         bareCpu = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before) / kCycles * 1e6;
         close(s);
