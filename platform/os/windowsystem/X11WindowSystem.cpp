@@ -171,9 +171,16 @@ public:
     }
 
 private:
+    // Asked of the server each time: the Display's own figures change only
+    // when this connection handles RandR events, which it never reads, so
+    // they would miss a monitor added later (the extended screen).
     WindowRect RootRect() const {
-        const int screen = DefaultScreen(display_);
-        return {0, 0, DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+        Window root = None;
+        int x = 0, y = 0;
+        unsigned int width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(display_, root_, &root, &x, &y, &width, &height, &border, &depth))
+            return {};
+        return {0, 0, int(width), int(height)};
     }
 
     std::vector<Window> TopLevelWindowsFrontFirst() {
