@@ -23,9 +23,15 @@ int ClampSeverity(int severity);
 
 }  // namespace zrlog
 
-#define ZRLOG(severity, tag)                                                        \
-    ::google::LogMessage(__FILE__, __LINE__, ::zrlog::GlogSeverity(severity)).stream() \
-        << "[" << ::zrlog::ClampSeverity(severity) << "] " << (tag) << ": "
+// A line below glog's minimum level costs one comparison: the message and
+// its time are not built.
+#define ZRLOG(severity, tag)                                                            \
+    (::zrlog::GlogSeverity(severity) < FLAGS_minloglevel)                               \
+        ? (void)0                                                                       \
+        : ::google::LogMessageVoidify() &                                               \
+              ::google::LogMessage(__FILE__, __LINE__, ::zrlog::GlogSeverity(severity)) \
+                      .stream()                                                         \
+                  << "[" << ::zrlog::ClampSeverity(severity) << "] " << (tag) << ": "
 
 // Starts logging to files "<folder>/<exeName>.log.<date>-<time>.<pid>":
 // a new file once one reaches maxFileSizeMb megabytes, and never more than
