@@ -1,45 +1,53 @@
 #include "platform/ZRTools/NetworkUtils.h"
 
+#include "platform/ZRTools/CommandOutput.h"
 #include "platform/logging/Logger.h"
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QString>
-#include <QStringList>
+#include <algorithm>
 
 namespace {
 
-// One nmcli query in terse form; empty when it cannot run or fails.
-QString AskNetworkManager(const QStringList& arguments)
+constexpr int kNmcliTimeoutMs = 3000;
+
+// Interface names are at most 15 bytes of a small alphabet; anything
+// else is no adapter of this machine.
+bool IsAdapterName(const std::string& name)
 {
-    const QString nmcli = QStandardPaths::findExecutable("nmcli");
-    if (nmcli.isEmpty())
-        return {};
-    QProcess process;
-    process.start(nmcli, arguments);
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    if (name.empty() || name.size() > 15)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.' || c == '@' || c == ':';
+    });
+}
+
+std::string FirstLine(const std::string& text)
+{
+    const size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end);
 }
 
 }  // namespace
 
-bool NetworkUtils::IsNecardDhcpEnabled(const std::string& adapter)
+bool NetworkUtils::IsNecardDhcpEnabled(const std::string& adapterName)
 {
-    if (adapter.empty())
+    if (!IsAdapterName(adapterName))
         return true;
-    const QString connection = AskNetworkManager(
-        {"-t", "-g", "GENERAL.CONNECTION", "device", "show", QString::fromStdString(adapter)});
-    if (connection.isEmpty())
+    const auto activePath = zr::tools::CommandOutput(
+        {"nmcli", "--terse", "--get-values", "GENERAL.CON-PATH", "device", "show", adapterName}, kNmcliTimeoutMs);
+    if (!activePath)
         return true;
-    const QString method = AskNetworkManager({"-t", "-g", "ipv4.method", "connection", "show", connection});
-    if (method.isEmpty())
+    const std::string path = FirstLine(*activePath);
+    if (path.empty() || path == "--")
         return true;
-    ZRLOG(1, "NetworkUtils::IsNecardDhcpEnabled") << adapter << " ipv4 method " << method.toStdString();
-    return method == "auto";
+    const auto method = zr::tools::CommandOutput(
+        {"nmcli", "--terse", "--get-values", "ipv4.method", "connection", "show", "apath", path}, kNmcliTimeoutMs);
+    if (!method)
+        return true;
+    const std::string value = FirstLine(*method);
+    if (value.empty())
+        return true;
+    const bool dhcp = value == "auto";
+    ZRLOG(1, "NetworkUtils::IsNecardDhcpEnabled") << adapterName << " ipv4 method " << value;
+    return dhcp;
 }

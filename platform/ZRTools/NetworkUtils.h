@@ -2,11 +2,11 @@
 
 #include <string>
 
-// Questions about the PC's network adapters.
+// Network questions the windows and controllers ask about this PC.
 class NetworkUtils {
 public:
-    // Whether the adapter gets its IPv4 address by DHCP, as NetworkManager
-    // has it configured; true when that cannot be known (no NetworkManager,
-    // an empty or unknown adapter name).
-    static bool IsNecardDhcpEnabled(const std::string& adapter);
+    // Whether the adapter gets its IPv4 address by DHCP, from the ipv4
+    // method of its active NetworkManager connection ("auto"). True when
+    // it cannot be known: no such adapter, no NetworkManager, no answer.
+    static bool IsNecardDhcpEnabled(const std::string& adapterName);
 };

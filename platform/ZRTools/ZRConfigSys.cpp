@@ -1,6 +1,7 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 
 #include "platform/ZRTools/AutostartEntry.h"
+#include "platform/ZRTools/ExtendScreenProcess.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/AppPaths.h"
 
@@ -37,6 +38,10 @@ constexpr char kServiceVersion[] = "ServiceVersion";
 constexpr char kAppName[] = "AppName";
 constexpr char kPolicyId[] = "PolicyId";
 constexpr char kUsageReportAddress[] = "UsageReportAddress";
+constexpr char kRemoteConfigAddress[] = "RemoteConfigAddress";
+constexpr char kRemoteConfigCaFile[] = "RemoteConfigCaFile";
+constexpr char kRemoteConfigFile[] = "RemoteConfigFile";
+constexpr char kClientServiceCommand[] = "ClientServiceCommand";
 constexpr char kDefaultAppName[] = "QuorvelDorud";
 constexpr char kLinkTimeFormat[] = "MM/dd/yyyy hh:mm";
 
@@ -258,6 +263,25 @@ std::string ZRConfigSys::GetUsageReportAddress()
 {
     return Get(kUsageReportAddress).toString().toStdString();
 }
+
+std::string ZRConfigSys::GetRemoteConfigAddress() { return Get(kRemoteConfigAddress).toString().toStdString(); }
+std::string ZRConfigSys::GetRemoteConfigCaFile() { return Get(kRemoteConfigCaFile).toString().toStdString(); }
+std::string ZRConfigSys::GetRemoteConfigFile() { return Get(kRemoteConfigFile).toString().toStdString(); }
+
+std::vector<std::string> ZRConfigSys::GetClientServiceCommand()
+{
+    std::vector<std::string> command;
+    for (const QString& part : Get(kClientServiceCommand).toStringList())
+        command.push_back(part.toStdString());
+    return command;
+}
+
+bool ZRConfigSys::StartExtendScreenExe()
+{
+    return zr::tools::ExtendScreenProcess::Start(zr::os::ExecutableFolder() + "/ZRExtendScreen", {});
+}
+
+void ZRConfigSys::CloseExtendScreenExe() { zr::tools::ExtendScreenProcess::Close(); }
 
 std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }
 void ZRConfigSys::SetPolicyId(const std::string& policyId)

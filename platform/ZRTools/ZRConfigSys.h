@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The client's settings across runs, shared by the GUI program and the
 // host: an INI file "<config folder>/config.ini" (0600) under
@@ -85,6 +86,26 @@ public:
     // Where usage reports would be sent ("UsageReportAddress"); empty by
     // default.
     static std::string GetUsageReportAddress();
+
+    // Where the remote notices come from: an https address
+    // ("RemoteConfigAddress", with "RemoteConfigCaFile" to trust a private
+    // authority) or a local JSON file ("RemoteConfigFile"); both empty by
+    // default, so no notices.
+    static std::string GetRemoteConfigAddress();
+    static std::string GetRemoteConfigCaFile();
+    static std::string GetRemoteConfigFile();
+
+    // The command that starts the local client service, as an argument
+    // list ("ClientServiceCommand"); empty by default: nothing is started.
+    static std::vector<std::string> GetClientServiceCommand();
+
+    // Starts the virtual monitor program ZRExtendScreen (beside the
+    // executable) unless the one this program started still runs; true
+    // when it runs afterwards.
+    static bool StartExtendScreenExe();
+    // Stops the ZRExtendScreen process this program started, by its
+    // process id; nothing when there is none.
+    static void CloseExtendScreenExe();
 
     static std::string GetPolicyId();
     static void SetPolicyId(const std::string& policyId);

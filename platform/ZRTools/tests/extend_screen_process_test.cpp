@@ -1,0 +1,50 @@
+#include "platform/ZRTools/ExtendScreenProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using zr::tools::ExtendScreenProcess;
+
+TEST(ExtendScreenProcess, CloseWithoutAChildDoesNothing)
+{
+    ExtendScreenProcess::Close();
+    EXPECT_EQ(ExtendScreenProcess::RunningPid(), 0);
+}
+
+TEST(ExtendScreenProcess, StartsOnceAndClosesByItsId)
+{
+    ASSERT_TRUE(ExtendScreenProcess::Start("/bin/sleep", {"30"}));
+    const int pid = ExtendScreenProcess::RunningPid();
+    ASSERT_GT(pid, 0);
+    // A second start while it runs keeps the same child.
+    ASSERT_TRUE(ExtendScreenProcess::Start("/bin/sleep", {"30"}));
+    EXPECT_EQ(ExtendScreenProcess::RunningPid(), pid);
+    ExtendScreenProcess::Close();
+    EXPECT_EQ(ExtendScreenProcess::RunningPid(), 0);
+    EXPECT_NE(kill(pid, 0), 0);
+}
+
+TEST(ExtendScreenProcess, ChildThatIgnoresTermIsKilled)
+{
+    ASSERT_TRUE(ExtendScreenProcess::Start("/bin/sh", {"-c", "trap '' TERM; sleep 30"}));
+    const int pid = ExtendScreenProcess::RunningPid();
+    ExtendScreenProcess::Close();
+    EXPECT_EQ(ExtendScreenProcess::RunningPid(), 0);
+    EXPECT_NE(kill(pid, 0), 0);
+}
+
+TEST(ExtendScreenProcess, AChildThatEndedIsForgotten)
+{
+    ASSERT_TRUE(ExtendScreenProcess::Start("/bin/true", {}));
+    for (int i = 0; i < 200 && ExtendScreenProcess::RunningPid() != 0; ++i)
+        usleep(10000);
+    EXPECT_EQ(ExtendScreenProcess::RunningPid(), 0);
+    ExtendScreenProcess::Close();
+}
+
+TEST(ExtendScreenProcess, MissingProgramIsRefused)
+{
+    EXPECT_FALSE(ExtendScreenProcess::Start("/nonexistent/ZRExtendScreen", {}));
+    EXPECT_EQ(ExtendScreenProcess::RunningPid(), 0);
+}

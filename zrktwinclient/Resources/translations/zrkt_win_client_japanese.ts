@@ -1,0 +1,73 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>settings_confirm</source>
+        <translation>了解</translation>
+    </message>
+    <message>
+        <source>desktop_ok</source>
+        <translation>わかりました</translation>
+    </message>
+    <message>
+        <source>notify_mirror_and_sync_tip</source>
+        <translation>受信側の画面も表示しますか？</translation>
+    </message>
+    <message>
+        <source>notify_mirror_and_sync_label</source>
+        <translation>画面をミラーリング中です。このPCに受信側の画面を表示しても、ミラーリングは同時に続行されます。</translation>
+    </message>
+    <message>
+        <source>master_request_cancel</source>
+        <translation>リクエストを取り消す</translation>
+    </message>
+    <message>
+        <source>master_request_wait</source>
+        <translation>承認を待っています</translation>
+    </message>
+    <message>
+        <source>master_request_tips</source>
+        <translation>受信側は司会者モードです。リクエストを送信しました。司会者の承認をお待ちください。</translation>
+    </message>
+    <message>
+        <source>master_request_refuse</source>
+        <translation>司会者がリクエストを拒否しました。</translation>
+    </message>
+    <message>
+        <source>networkerror_apply_again</source>
+        <translation>ネットワークの問題によりキャストを開始できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+</context>
+<context>
+    <name>ZRMainWindow</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+    <message>
+        <source>connect_break</source>
+        <translation>切断</translation>
+    </message>
+</context>
+</TS>

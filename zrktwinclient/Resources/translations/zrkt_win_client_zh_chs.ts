@@ -1,0 +1,73 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>settings_confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>desktop_ok</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>notify_mirror_and_sync_tip</source>
+        <translation>同时显示接收端屏幕？</translation>
+    </message>
+    <message>
+        <source>notify_mirror_and_sync_label</source>
+        <translation>您的屏幕正在投屏。在本电脑上显示接收端屏幕时，投屏会同时继续进行。</translation>
+    </message>
+    <message>
+        <source>master_request_cancel</source>
+        <translation>取消申请</translation>
+    </message>
+    <message>
+        <source>master_request_wait</source>
+        <translation>等待主持人同意</translation>
+    </message>
+    <message>
+        <source>master_request_tips</source>
+        <translation>接收端处于主持人模式。您的申请已发送，请等待主持人同意。</translation>
+    </message>
+    <message>
+        <source>master_request_refuse</source>
+        <translation>主持人拒绝了您的申请。</translation>
+    </message>
+    <message>
+        <source>networkerror_apply_again</source>
+        <translation>由于网络问题，投屏未能开始，请重试。</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+</context>
+<context>
+    <name>ZRMainWindow</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+    <message>
+        <source>connect_break</source>
+        <translation>断开连接</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,73 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>settings_confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>desktop_ok</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>notify_mirror_and_sync_tip</source>
+        <translation>同時顯示接收端螢幕？</translation>
+    </message>
+    <message>
+        <source>notify_mirror_and_sync_label</source>
+        <translation>您的螢幕正在投影。在本電腦上顯示接收端螢幕時，投影會同時繼續進行。</translation>
+    </message>
+    <message>
+        <source>master_request_cancel</source>
+        <translation>取消申請</translation>
+    </message>
+    <message>
+        <source>master_request_wait</source>
+        <translation>等待主持人同意</translation>
+    </message>
+    <message>
+        <source>master_request_tips</source>
+        <translation>接收端處於主持人模式。您的申請已送出，請等待主持人同意。</translation>
+    </message>
+    <message>
+        <source>master_request_refuse</source>
+        <translation>主持人拒絕了您的申請。</translation>
+    </message>
+    <message>
+        <source>networkerror_apply_again</source>
+        <translation>由於網路問題，投影未能開始，請重試。</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>載入中…</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+</context>
+<context>
+    <name>ZRMainWindow</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+    <message>
+        <source>connect_break</source>
+        <translation>中斷連線</translation>
+    </message>
+</context>
+</TS>
