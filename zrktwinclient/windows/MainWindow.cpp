@@ -75,3 +75,5 @@ void MainWindow::OnChangeViewRequestingPushStream(bool) {}
 void MainWindow::OnSendControlGrant(ControlGrantMsgPtr) {}
 void MainWindow::OnReportDeviceStatus(DeviceReportMsgPtr) {}
 void MainWindow::OnReportFullScreenStatus(bool) {}
+
+#include "moc_MainWindow.cpp"

@@ -133,3 +133,5 @@ void YFTipDialog::Repolish(QWidget* widget)
     widget->style()->polish(widget);
     widget->update();
 }
+
+#include "moc_YFTipDialog.cpp"
