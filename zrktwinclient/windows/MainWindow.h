@@ -2,27 +2,48 @@
 
 #include "platform/ZRMediaPlayService/ISessionChannel.h"
 #include "platform/ZRMediaPlayService/SessionMessagePtrs.h"
+#include "platform/ZRMediaPlayService/ZRMediaTypes.h"
 #include "platform/ZRTools/INetworkMonitor.h"
+#include "zrktwinclient/windows/DragableWidget.h"
+#include "zrktwinclient/windows/NotifyWindowQueue.h"
 
 #include <QFrame>
 #include <QMetaType>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 
 class AppController;
+class QSystemTrayIcon;
+class QTimer;
 class QWidget;
 class StreamControlPanel;
+class YFTipDialog;
+
+namespace Ui {
+class ZRMainWindow;
+}
 
 // The abstract main window through which the application controller
-// drives every view. The controller emits the view signals below from its
-// own threads (socket builder, timers, media session, network monitor);
-// they are connected with the automatic type to the window's slots, so the
-// slots run on the GUI thread in the order of emission. The few methods the
+// drives every view: a frameless, draggable card with a title bar (icon
+// and name, disconnect, device, menu, minimise and close buttons) and a
+// content frame for the concrete window's pages.
+//
+// The controller emits the view signals below from its own threads
+// (socket builder, timers, media session, network monitor); they are
+// connected with the automatic type to the window's slots, so the slots
+// run on the GUI thread in the order of emission. The few methods the
 // controller calls directly say on which thread.
-class MainWindow : public QFrame {
+//
+// The concrete windows (normal and dongle mode) build their pages into
+// the content frame (AddContentWidget), hand over their stream control
+// panel once (InitStreamControlPanel) and reach the controller only
+// through the wrappers below.
+class MainWindow : public QFrame, public DragableWidget<MainWindow> {
     Q_OBJECT
 
 public:
@@ -47,7 +68,7 @@ public:
     // The receiver's service version is 3.1.0 or later; on a session thread.
     virtual void SetHighVersionReceiver(bool high);
     // A command from the receiver about the cast window with a rectangle;
-    // on a session thread.
+    // on a session thread: handed to the panel, which only emits signals.
     virtual void SetStreamWindowRect(int itype, long left, long top, long right, long bottom);
     // One decoded reverse-screen frame; on the session's decoder thread,
     // valid only during the call.
@@ -55,6 +76,50 @@ public:
 
     bool IsSessionAlive();
     AppController* Controller() const { return controller_; }
+
+    // For the concrete windows (GUI thread).
+    void AddContentWidget(QWidget* widget);
+    // The window's dialogs take it as parent.
+    QWidget* GetMainFrame() const;
+    // The concrete window's menu, settings and about dialog (not owned).
+    void SetMenuWidgets(QWidget* menu, QWidget* settings, QWidget* about);
+    // true: the icon and the name; false: the disconnect button instead.
+    void ShowAppTitle(bool show);
+    void SetCompactTitleBar(bool compact);
+    void SetSystemTray(QSystemTrayIcon* tray);
+
+    // The master-request tips: in master mode without granted control a
+    // request waits for the master's answer in the tip dialog. Kind 0 a
+    // cast request (cancel ends the stream), 1 a reverse screen (cancel
+    // stops it), others nothing more.
+    void ShowMasterRequestWait(int kind);
+    void ShowMasterRefuseTip();
+    void ShowApplyAgainTip();
+    // Takes the tip away without counting it as the user's cancel.
+    void CloseMasterRequestTip();
+    // Closes the tip dialog as accepted (the receiver answered).
+    void CloseTipDialog();
+
+    // Connects the panel's requests to the slots that pass them on.
+    void InitStreamControlPanel(StreamControlPanel* panel);
+    // The thin wrappers around the controller.
+    void StartLink(const std::string& address, uint16_t port, bool autoReconnect, bool fromDiscovery);
+    void StartLink(const std::string& code, bool autoReconnect);
+    void SetLinkOption(bool option);
+    void SetHexPincode(bool hex);
+    // On the normal-mode window's worker thread.
+    bool BreakReConnect();
+    // The user ends the link.
+    void StopLink();
+    void StartReverseScreen();
+
+    // State the concrete windows and tests read.
+    bool IsMasterMode() const { return masterMode_; }
+    bool IsControlGranted() const { return controlGranted_; }
+    bool IsPickerTopmost() const { return pickerTopmost_; }
+    QWidget* LoadingOverlay() const { return loadingOverlay_; }
+    YFTipDialog* TipDialog() const { return tipDialog_; }
+    const NotifyWindowQueue& NotifyQueue() const { return notifyQueue_; }
 
 signals:
     void changeViewLinkError();
@@ -125,17 +190,123 @@ public slots:
     virtual void OnChangeViewServerAutoDisconect() = 0;
     virtual void SetInputFocus() = 0;
 
+    // Title bar.
+    void OnMinimumButtonClick();
+    void OnMenuButtonClick();
+    void OnDisconnectButtonClick();
+    void OnAppLabelSustainedClick();
+    void OnDeviceShow();
+    void OnSystemTrayNotify(bool visible);
+
+    // Tips and warnings.
+    void OnShowTip(QString text);
+    void OnShowWarningDialog(QString text);
+    void OnCloseModalDialogs();
+
+    // Stream state.
+    void OnStreamPlayTouchBackBuild(int retcode);
+    void OnSetWindowNumber(int number);
+    void OnSetMaxNumberOfWindow(int number);
+    void OnSetMirrorToolbarTouch(bool isEnable);
+    void OnResetRatio();
+    void OnReviceChangeBitRate(int bitrate);
+    void OnSetChangeOrientation();
+    void OnSetMasterMode(bool bIsControlMode);
+    void OnNetWorkFail();
+
+    // Reverse screen.
+    void OnReverseReceiveDataTimeout();
+    void OnReverseWindowExit();
+    void OnReverseWindowClose();
+    void OnWindowState(int itype, bool bishide);
+    void OnSetRemoteControlNotify(bool open);
+
+    // Device list and notification windows.
+    void OnCloseDeviceList();
+    void OnCloseDeviceListEX();
+    void OnVisibelNotifyWindowSgl(bool visibel, int windowtype);
+    void OnVisibelNotifyWindowTimer();
+    void OnAcceptDocumentFileTransfer(int source);
+    void OnRefuseDocumentFileTransfer(int source);
+    void OnshowDocumentFileTransferServerRequest(QString FileName, int source);
+    void OnDocumentCancelTransfer(int source);
+    void OnSaveDocumentFileTransferFile(QString filename, qint64 fielsize, char* data);
+
+    void OnVisibleUpgradeIcon(bool visible);
+    void OnLanguagesChange(int index);
+
+    // The stream control panel's requests.
+    void OnResumeStreamClick();
+    void OnPauseStreamClick();
+    void OnStartStreamClick(HWND hwnd, bool isDocument, MirrorType mirrorType);
+    void OnEndStreamClick();
+    void OnCutoverStreamClick(HWND hwnd, MirrorType mirrorType);
+    void OnSetCutoverModule(bool caputruetype);
+    void OnChangeStreamResolutionClick(bool high);
+    void OnChangeBitRate(int bitrate);
+    void OnCloseTouchClick();
+    void OnOpenTouchClick();
+    void OnFullScreenClick(bool on);
+    void OnKeepRatioScreenClick(bool keep);
+    void OnReverseScreenClick(bool ismirror);
+    void OnGetCaptureWindow();
+    void OnReponseApplicationWindowinfo();
+    void OnCancelTopmost();
+    void OnShowWindow();
+    void OnHideTop();
+
 protected:
-    // The view signals' connections to the slots above; the metatypes that
-    // cross threads are registered first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The window's child windows and its title bar at rest.
+    void InitWidget();
+    // The view signals' connections to the slots above, the title bar's
+    // and the child windows'; the metatypes that cross threads first.
     void InitConnect();
 
+    // Puts one notification window at its stacking place (-1 hides it);
+    // called by the notify timer's pass.
+    virtual void PlaceNotifyWindow(int windowtype, int position);
+    // Keeps the window above all others or lets it go back.
+    void SetTopmost(bool topmost);
+    void ClearTopmost();
+
+    std::unique_ptr<Ui::ZRMainWindow> ui_;
     std::weak_ptr<ISessionChannel> sessionService_;
 
 private:
-    AppController* controller_ = nullptr;
+    void BuildLoadingOverlay();
+    void TitleBarAtRest();
+    // A modal one-button notice on the main frame, discarded afterwards.
+    void RunNotice(const QString& text);
+    // Runs the tip dialog modally; false when the window went away
+    // meanwhile.
+    int RunTipDialog(bool* windowAlive);
+    void SetTrayIconVisible(bool visible);
+    void SetButtonLook(QWidget* button, const QString& styleSheet, bool enabled);
+
     std::mutex netInfoLock_;
+    bool masterMode_ = false;
+    bool controlGranted_ = false;
+    bool pickerTopmost_ = false;
+    bool tipClosedByProgram_ = false;
+    QWidget* loadingOverlay_ = nullptr;
+    QTimer* notifyTimer_ = nullptr;
+    QPointer<QWidget> menu_;
+    QPointer<QWidget> settingsDialog_;
+    QPointer<QWidget> aboutDialog_;
     INetworkMonitor::NetInfoPack netInfo_;
+    AppController* controller_ = nullptr;
+    QPointer<QSystemTrayIcon> tray_;
+    ControlGrantMsgPtr lastGrant_;
+    DeviceReportMsgPtr lastReport_;
+    NotifyWindowQueue notifyQueue_;
+    YFTipDialog* tipDialog_ = nullptr;
+    WId windowHandle_ = 0;
 };
 
 Q_DECLARE_METATYPE(INetworkMonitor::NetInfoPack)
