@@ -582,6 +582,8 @@ void MainWindow::OnReverseReceiveDataTimeout()
     if (controller_)
         controller_->StopReverseScreen();
     SetTrayIconVisible(true);
+    if (StreamControlPanel* panel = GetStreamControlPanel())
+        panel->SetReverseScreenEnabled(true);
 }
 
 void MainWindow::OnReverseWindowExit() { OnReverseReceiveDataTimeout(); }
@@ -589,6 +591,8 @@ void MainWindow::OnReverseWindowExit() { OnReverseReceiveDataTimeout(); }
 void MainWindow::OnReverseWindowClose()
 {
     SetTrayIconVisible(true);
+    if (StreamControlPanel* panel = GetStreamControlPanel())
+        panel->SetReverseScreenEnabled(true);
     if (controller_)
         controller_->CloseReverseScreen();
 }
