@@ -4,6 +4,7 @@
 #include "platform/Formkit/DPIAwareStyleSheet.h"
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/Formkit/TextTruncLabel.h"
+#include "platform/Formkit/ZRListWidget.h"
 #include "platform/Formkit/ZRLoadingLabel.h"
 
 #include <QImage>
@@ -113,6 +114,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sustained.size(), 1, ClickableLabel::kSustainMilliseconds * 2);
         QTest::mouseRelease(&label, Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
+    }
+
+    void listKeepsRowsInPriorityOrderAndNeverDeletesThem()
+    {
+        auto low = std::make_shared<ZRListWidgetItem>();
+        auto high = std::make_shared<ZRListWidgetItem>();
+        auto middle = std::make_shared<ZRListWidgetItem>();
+        low->setPriority(1);
+        high->setPriority(3u << 28);
+        middle->setPriority(2);
+        {
+            ZRListWidget list;
+            list.addItem(low);
+            list.addItem(high);
+            list.addItem(middle);
+            list.addItem(middle);
+            QCOMPARE(list.count(), 3);
+            QCOMPARE(list.items(), (std::vector<std::shared_ptr<ZRListWidgetItem>>{high, middle, low}));
+            low->setPriority(uint64_t(1) << 40);
+            QCOMPARE(list.items().front(), low);
+            list.removeItem(high);
+            QCOMPARE(list.count(), 2);
+            QVERIFY(high->parentWidget() == nullptr);
+            QCOMPARE(middle->parentWidget(), &list);
+        }
+        // The list went away with rows in it; the rows are still whole.
+        QVERIFY(middle->parentWidget() == nullptr);
+        QCOMPARE(low.use_count(), 1L);
+        middle->setPriority(9);
     }
 
     void instanceLockHoldsOffASecondInstance()
