@@ -7,16 +7,13 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/AppPaths.h"
+#include "shared/messages/SessionMessages.h"
 #include "ui_MainWindow.h"
 #include "zrktwinclient/Controller/AppController.h"
 #include "zrktwinclient/stream/StreamControlPanel.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 
 #include <QCoreApplication>
-#if __has_include("shared/messages/SessionMessages.h")
-#include "shared/messages/SessionMessages.h"
-#define ZR_HAVE_SESSION_MESSAGES 1
-#endif
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -607,24 +604,9 @@ void MainWindow::OnSetRemoteControlNotify(bool) {}
 
 // ---- Device list and control grant ------------------------------------
 
-namespace {
-
-// Whether the receiver grants this PC control; the message class comes
-// with the codec.
-bool IsGranted(const ControlGrantMsgPtr& msg)
-{
-#ifdef ZR_HAVE_SESSION_MESSAGES
-    return msg && msg->granted;
-#else
-    return false;
-#endif
-}
-
-}  // namespace
-
 void MainWindow::OnSendControlGrant(ControlGrantMsgPtr msg)
 {
-    if (msg && !IsGranted(msg)) {
+    if (msg && !msg->granted) {
         OnCloseDeviceList();
     } else if (msg) {
         controlGranted_ = true;

@@ -1,6 +1,7 @@
 #include "TestWindow.h"
 
 #include "platform/ZRTools/ZRConfigSys.h"
+#include "shared/messages/SessionMessages.h"
 #include "ui_MainWindow.h"
 #include "zrktwinclient/windows/LanguageManager.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
@@ -15,10 +16,6 @@
 
 #include <thread>
 
-#if __has_include("shared/messages/SessionMessages.h")
-#include "shared/messages/SessionMessages.h"
-#define ZR_HAVE_SESSION_MESSAGES 1
-#endif
 
 using Reports = QList<QPair<bool, int>>;
 using Places = QList<QPair<int, int>>;
@@ -86,9 +83,6 @@ private slots:
 
     void sessionClosedClosesTheDeviceListFirst()
     {
-#ifndef ZR_HAVE_SESSION_MESSAGES
-        QSKIP("the session message classes are not in the tree yet");
-#else
         TestWindow window;
         window.show();
         auto grant = std::make_shared<SDK_Session::ControlGrantMessage>();
@@ -106,7 +100,6 @@ private slots:
         window.OnSendControlGrant(withdrawn);
         QVERIFY(!window.IsControlGranted());
         QVERIFY(window.ui_->deviceButton->isHidden());
-#endif
     }
 
     void notificationWindowsStack_data()
