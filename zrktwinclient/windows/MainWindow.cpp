@@ -403,14 +403,15 @@ void MainWindow::OnSystemTrayNotify(bool) {}
 
 void MainWindow::RunNotice(const QString& text)
 {
-    QPointer<YFTipDialog> dialog = new YFTipDialog(GetMainFrame());
+    // Nothing waits for the answer, so the notice runs without a nested
+    // event loop: it covers the window until its button is pressed and
+    // then goes.
+    auto* dialog = new YFTipDialog(GetMainFrame());
     DPIHelper::ResizeWidgetByDPI(dialog);
     dialog->SetButtonTexts(tr("settings_confirm"), QString());
     dialog->SetTexts(text, QString());
-    dialog->exec();
-    // The nested loop may have taken the window, and the dialog with it.
-    if (dialog)
-        dialog->deleteLater();
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->open();
 }
 
 void MainWindow::OnShowTip(QString text)

@@ -281,7 +281,7 @@ protected:
 private:
     void BuildLoadingOverlay();
     void TitleBarAtRest();
-    // A modal one-button notice on the main frame, discarded afterwards.
+    // A one-button notice over the main frame, discarded once answered.
     void RunNotice(const QString& text);
     // Runs the tip dialog modally; false when the window went away
     // meanwhile.

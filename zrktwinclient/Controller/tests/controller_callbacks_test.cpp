@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {"reverseScreenRespStart(800,600)", "setWindowState(6,false)"}},
         CallbackCase{"ReverseReceiveDataTimeOut", [](AppController& c) { c.ReverseReceiveDataTimeOut(); },
-                     {"reverseReceiveDataTimeout()", "showTip(receivedatatimeout_tip)"}},
+                     {"setWindowState(0,false)", "reverseReceiveDataTimeout()", "showTip(receivedatatimeout_tip)"}},
         CallbackCase{"ResponseApplicationWindowInfo",
                      [](AppController& c) { c.ResponseApplicationWindowInfo(std::vector<WindowCaptureinfo>(3)); },
                      {"ReponseApplicationWindowinfoSgl()"}},

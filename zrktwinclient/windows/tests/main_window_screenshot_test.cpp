@@ -1,5 +1,7 @@
 #include "TestWindow.h"
 
+#include "zrktwinclient/windows/LanguageManager.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -21,13 +23,13 @@ private slots:
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 
+        QVERIFY(LanguageManager::GetInstance()->LoadTranslator(LanguageManager::kEnglish));
         TestWindow window;
         auto* page = new QLabel(QStringLiteral("Enter the code shown on the receiver"));
         page->setAlignment(Qt::AlignCenter);
         page->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;color:#212224;font-size:18px;"
                                            "border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"));
         window.AddContentWidget(page);
-        window.ShowAppTitle(false);
         window.SetMenuWidgets(new QWidget(&window), nullptr, nullptr);
         window.OnVisibleUpgradeIcon(true);
         window.move(100, 80);

@@ -177,6 +177,25 @@ private slots:
         QVERIFY(window.calls.isEmpty());
     }
 
+    void tipsFromTheControllerShowWithoutBlockingAndGoWhenAnswered()
+    {
+        TestWindow window;
+        window.resize(824, 624);
+        window.show();
+        std::thread controller([&] { emit window.showTip(QStringLiteral("No data from the receiver")); });
+        controller.join();
+        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 2);
+        YFTipDialog* notice = nullptr;
+        for (YFTipDialog* dialog : window.GetMainFrame()->findChildren<YFTipDialog*>()) {
+            if (dialog != window.TipDialog())
+                notice = dialog;
+        }
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("text"))->text(), QStringLiteral("No data from the receiver"));
+        notice->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 1);
+    }
+
     void leftDragMovesTheWindowRightDragDoesNot()
     {
         TestWindow window;
