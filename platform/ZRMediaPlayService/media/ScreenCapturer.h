@@ -21,9 +21,10 @@ public:
 };
 
 // A capturer of an X display ("" for $DISPLAY): XShm when the server
-// shares memory with us, XGetImage otherwise; the pointer from XFixes.
-// Null when the display cannot be opened or its pixels are not 32-bit
-// (logged).
-std::unique_ptr<ScreenCapturer> OpenX11ScreenCapturer(const std::string& displayName = std::string());
+// shares memory with us (and `sharedMemory` allows it), XGetImage
+// otherwise; the pointer from XFixes. Null when the display cannot be
+// opened (logged).
+std::unique_ptr<ScreenCapturer> OpenX11ScreenCapturer(const std::string& displayName = std::string(),
+                                                      bool sharedMemory = true);
 
 }  // namespace zr::media

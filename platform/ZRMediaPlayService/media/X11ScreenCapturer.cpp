@@ -24,10 +24,11 @@ bool IsBgrx(const XImage* image) {
 
 class X11ScreenCapturer : public ScreenCapturer {
 public:
-    explicit X11ScreenCapturer(Display* display) : display_(display), root_(DefaultRootWindow(display)) {
+    X11ScreenCapturer(Display* display, bool sharedMemory)
+        : display_(display), root_(DefaultRootWindow(display)) {
         int major = 0, minor = 0;
         Bool pixmaps = False;
-        useShm_ = XShmQueryVersion(display_, &major, &minor, &pixmaps);
+        useShm_ = sharedMemory && XShmQueryVersion(display_, &major, &minor, &pixmaps);
         int eventBase = 0, errorBase = 0;
         hasXFixes_ = XFixesQueryExtension(display_, &eventBase, &errorBase);
     }
@@ -192,14 +193,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ScreenCapturer> OpenX11ScreenCapturer(const std::string& displayName) {
+std::unique_ptr<ScreenCapturer> OpenX11ScreenCapturer(const std::string& displayName,
+                                                      bool sharedMemory) {
     Display* display = XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str());
     if (!display) {
         ZRLOG(3, "OpenX11ScreenCapturer") << "Cannot open the X display "
                                           << (displayName.empty() ? "$DISPLAY" : displayName);
         return nullptr;
     }
-    return std::make_unique<X11ScreenCapturer>(display);
+    return std::make_unique<X11ScreenCapturer>(display, sharedMemory);
 }
 
 }  // namespace zr::media

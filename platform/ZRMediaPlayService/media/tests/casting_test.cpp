@@ -101,25 +101,29 @@ protected:
 TEST_F(CastingTest, CapturesAWindowRectangleWithThePointerDrawnIn) {
     X11TestWindow window(300, 200, 64, 48, 0x3366cc, "Blue square");
     ASSERT_TRUE(window.Ok());
-    auto capturer = OpenX11ScreenCapturer();
-    ASSERT_TRUE(capturer);
-    const zr::os::WindowRect area{300, 200, 364, 248};
-    auto differentPixels = [&] {
-        BgraImage image;
-        EXPECT_TRUE(capturer->Capture(area, &image));
-        EXPECT_EQ(image.width, 64);
-        EXPECT_EQ(image.height, 48);
-        int different = 0;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const uint8_t* p = image.pixels + y * image.stride + x * 4;
-                different += !(p[0] == 0xcc && p[1] == 0x66 && p[2] == 0x33);
-            }
-        return different;
-    };
-    EXPECT_EQ(differentPixels(), 0);
-    ASSERT_TRUE(WarpPointer(330, 220));
-    EXPECT_GT(differentPixels(), 10) << "the pointer is drawn in";
+    // Shared memory, and the copy a server without it gets.
+    for (bool sharedMemory : {true, false}) {
+        auto capturer = OpenX11ScreenCapturer("", sharedMemory);
+        ASSERT_TRUE(capturer);
+        const zr::os::WindowRect area{300, 200, 364, 248};
+        auto differentPixels = [&] {
+            BgraImage image;
+            EXPECT_TRUE(capturer->Capture(area, &image));
+            EXPECT_EQ(image.width, 64);
+            EXPECT_EQ(image.height, 48);
+            int different = 0;
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) {
+                    const uint8_t* p = image.pixels + y * image.stride + x * 4;
+                    different += !(p[0] == 0xcc && p[1] == 0x66 && p[2] == 0x33);
+                }
+            return different;
+        };
+        WarpPointer(1900, 1060);
+        EXPECT_EQ(differentPixels(), 0) << sharedMemory;
+        ASSERT_TRUE(WarpPointer(330, 220));
+        EXPECT_GT(differentPixels(), 10) << "the pointer is drawn in; shared memory " << sharedMemory;
+    }
 }
 
 TEST_F(CastingTest, AWindowOfKnownColourArrivesWithItsSizeAndColour) {
