@@ -1,0 +1,3 @@
+#include "platform/ZRUtils/ZRMachineHelper.h"
+
+void ZRMachineHelper::EnableDwmScale() {}
