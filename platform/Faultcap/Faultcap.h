@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Faultcap/CrashReportConfig.h"
+
+// Crash reports. InitSDK installs glog's failure signal handler: when the
+// program dies of SIGSEGV, SIGILL, SIGFPE, SIGABRT, SIGBUS or SIGTERM, a
+// report "crash-<pid>.txt" is written into `folder` with the record, the
+// text the callback gives at that moment and glog's dump (signal, address,
+// stack), and the signal then ends the program as it would have.
+//
+// The callback runs inside the signal handler, once per crash.
+using CrashLogCallback = const wchar_t* (*)();
+
+// 0 on success, -1 when the folder is empty or cannot be made.
+int InitSDK(const wchar_t* folder, CrashReportConfig config, CrashLogCallback callback);
