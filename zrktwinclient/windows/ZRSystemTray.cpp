@@ -1,6 +1,6 @@
 #include "zrktwinclient/windows/ZRSystemTray.h"
 
-#include "platform/Formkit/ZRMessageWindow.h"
+#include "platform/Formkit/messagewindow/ZRMessageWindow.h"
 #include "platform/ZRUtils/ZRFontUtils.h"
 #include "platform/ZRUtils/ZRMachineHelper.h"
 #include "platform/logging/Logger.h"

@@ -5,7 +5,7 @@ target_sources(QuorvelDorudCore PRIVATE
   ZRMainMenu.cpp ZRMainMenu.ui
   GraphicsItem.cpp GraphicsScene.cpp ZRLinkAnimationWidget.cpp
   ZRSystemTray.cpp)
-target_link_libraries(QuorvelDorudCore PUBLIC Formkit)
+target_link_libraries(QuorvelDorudCore PUBLIC Formkit zr_formkit_messagewindow)
 
 # The pictures these windows name in their style sheets. An object library,
 # so that the resources register themselves in every program that links

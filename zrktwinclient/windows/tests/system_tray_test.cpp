@@ -1,7 +1,9 @@
 #include "zrktwinclient/windows/ZRSystemTray.h"
 
-#include "platform/Formkit/ZRMessageWindow.h"
+#include "platform/Formkit/messagewindow/ZRMessageWindow.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/messagebus/WindowMessage.h"
+#include "platform/os/messagebus/WindowMessageBus.h"
 #include "zrktwinclient/windows/tests/FakeTranslator.h"
 
 #include <QAction>
@@ -103,24 +105,28 @@ private slots:
         other.waitForFinished();
     }
 
-    void messageWindowCommands()
+    static bool Post(const std::string& endpoint, const std::string& messageName)
+    {
+        return zr::os::PostWindowMessage(endpoint, zr::os::RegisterWindowMessage(messageName), 0, 0);
+    }
+
+    void messageWindowPosts()
     {
         QWidget window;
         ZRSystemTray tray(&window);
         QVERIFY(tray.MessageWindow()->IsListening());
         QSignalSpy shown(&tray, &ZRSystemTray::ShowWindowNotify);
-        QVERIFY(ZRMessageWindow::Post("QuorvelDorud", "show"));
+        QVERIFY(Post(ZRMessageWindow::kEndpoint, ZRMessageWindow::kShowNormalMessageName));
         QTRY_COMPARE(shown.count(), 1);
         QVERIFY(window.isVisible());
 
         QSignalSpy exits(tray.MessageWindow(), &ZRMessageWindow::ExitProgramSgl);
-        QVERIFY(ZRMessageWindow::Post("QuorvelDorud", "reboot"));
-        QVERIFY(ZRMessageWindow::Post("QuorvelDorud", std::string(200, 'x')));
+        QVERIFY(Post(ZRMessageWindow::kEndpoint, "QuorvelDorud.Reboot"));
         QTest::qWait(200);
         QCOMPARE(exits.count(), 0);
         QCOMPARE(shown.count(), 1);
 
-        QTimer::singleShot(0, [] { ZRMessageWindow::Post("QuorvelDorud", "exit"); });
+        QTimer::singleShot(0, [] { Post(ZRMessageWindow::kEndpoint, ZRMessageWindow::kExitProgramMessageName); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(exits.count(), 1);
@@ -133,7 +139,7 @@ private slots:
         QVERIFY(first.IsListening());
         QVERIFY(!second.IsListening());
         QSignalSpy shown(&first, &ZRMessageWindow::ShowNormalSgl);
-        QVERIFY(ZRMessageWindow::Post("MessageWindowTwin", "show"));
+        QVERIFY(Post("MessageWindowTwin", ZRMessageWindow::kShowNormalMessageName));
         QTRY_COMPARE(shown.count(), 1);
     }
 };
