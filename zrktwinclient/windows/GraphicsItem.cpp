@@ -56,3 +56,5 @@ void GraphicsItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     QGraphicsObject::mouseReleaseEvent(event);
 }
+
+#include "moc_GraphicsItem.cpp"

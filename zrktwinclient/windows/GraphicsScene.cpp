@@ -92,3 +92,5 @@ void GraphicsScene::Clear()
     itemList.clear();
     animationList.clear();
 }
+
+#include "moc_GraphicsScene.cpp"

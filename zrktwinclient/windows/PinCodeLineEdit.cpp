@@ -151,3 +151,5 @@ void PinCodeLineEdit::paintEvent(QPaintEvent* event)
 }
 
 void PinCodeLineEdit::inputMethodEvent(QInputMethodEvent* event) { QLineEdit::inputMethodEvent(event); }
+
+#include "moc_PinCodeLineEdit.cpp"

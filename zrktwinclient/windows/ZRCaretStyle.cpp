@@ -6,3 +6,5 @@ int ZRCaretStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, co
         return 0;
     return QCommonStyle::pixelMetric(metric, option, widget);
 }
+
+#include "moc_ZRCaretStyle.cpp"

@@ -49,3 +49,5 @@ void ZRLinkAnimationWidget::SetRect(const QRect& rect)
 void ZRLinkAnimationWidget::Start() { scene->Start(); }
 
 void ZRLinkAnimationWidget::Stop() { scene->Stop(); }
+
+#include "moc_ZRLinkAnimationWidget.cpp"

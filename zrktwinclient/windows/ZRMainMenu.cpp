@@ -88,3 +88,5 @@ void ZRMainMenu::changeEvent(QEvent* event)
         UpdateMenuWidth();
     }
 }
+
+#include "moc_ZRMainMenu.cpp"

@@ -240,3 +240,5 @@ void ZRNotifyMsgDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
 }
+
+#include "moc_ZRNotifyMsgDialog.cpp"

@@ -99,3 +99,5 @@ void ZRSystemTray::QuitApplication()
     ZRLOG(1, "ZRSystemTray::QuitApplication") << "Quit from the tray";
     QCoreApplication::exit(0);
 }
+
+#include "moc_ZRSystemTray.cpp"
