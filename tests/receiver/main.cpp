@@ -7,7 +7,10 @@
 // output (and to --log FILE), and reads commands from standard input:
 // silent, reset, close, grant, report, bitrate N, windows N, master 0|1,
 // text WORDS, quit. Without standard input it runs until SIGINT or SIGTERM.
+#include "tests/receiver/SsdpResponder.h"
 #include "tests/receiver/TestReceiver.h"
+
+#include "platform/ZRTools/MD5.h"
 
 #include "shared/messages/AVStreamMessages.h"
 #include "shared/messages/SessionMessages.h"
@@ -28,7 +31,8 @@ void Usage()
     std::cout << "usage: zr_test_receiver [--address A] [--port-index 0..3] [--refuse | --limit]\n"
                  "                        [--silent-link] [--reset-link] [--name N] [--version V]\n"
                  "                        [--protocol P] [--flavor F] [--master] [--max-windows N]\n"
-                 "                        [--no-seat | --refuse-stream] [--log FILE]\n";
+                 "                        [--no-seat | --refuse-stream] [--log FILE]\n"
+                 "                        [--answer-search [--discovery-code DDDD]]\n";
 }
 
 template <typename Message>
@@ -106,6 +110,8 @@ int main(int argc, char** argv)
 {
     TestReceiver::Script script;
     script.echoLog = true;
+    bool answerSearch = false;
+    std::string discoveryCode;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         auto value = [&]() -> std::string {
@@ -130,6 +136,8 @@ int main(int argc, char** argv)
         else if (option == "--no-seat") script.streamResult = 2;
         else if (option == "--refuse-stream") script.streamResult = 1;
         else if (option == "--log") script.logFile = value();
+        else if (option == "--answer-search") answerSearch = true;
+        else if (option == "--discovery-code") discoveryCode = value();
         else {
             Usage();
             return 2;
@@ -137,6 +145,18 @@ int main(int argc, char** argv)
     }
     TestReceiver receiver(script);
     if (!receiver.Start())
+        return 1;
+    // Found by the receiver search too, with its discovery code's digest
+    // (the middle 16 digits of its MD5) when it asks for one.
+    SsdpResponder::Identity identity;
+    identity.address = script.address;
+    identity.port = receiver.Port();
+    identity.id = script.receiverId;
+    identity.name = script.receiverName;
+    if (!discoveryCode.empty())
+        identity.ps = MD5(discoveryCode).toString().substr(8, 16);
+    SsdpResponder responder(identity);
+    if (answerSearch && !responder.Start())
         return 1;
     std::cout << "code (nine characters): " << receiver.Code(TestReceiver::CodeForm::Hex) << "\n"
               << "code (six digits, for a PC at " << receiver.PcAddressForRelativeCodes()
@@ -159,6 +179,7 @@ int main(int argc, char** argv)
         int signal = 0;
         sigwait(&stopSignals, &signal);
     }
+    responder.Stop();
     receiver.Stop();
     return 0;
 }
