@@ -6,7 +6,7 @@
 // It prints its codes, logs every message as a JSON line on standard
 // output (and to --log FILE), and reads commands from standard input:
 // silent, reset, close, grant, report, bitrate N, windows N, master 0|1,
-// text WORDS, quit. Without standard input it runs until SIGINT or SIGTERM.
+// text WORDS, pictures, quit. Without standard input it runs until SIGINT or SIGTERM.
 #include "tests/receiver/SsdpResponder.h"
 #include "tests/receiver/TestReceiver.h"
 
@@ -94,6 +94,22 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         words >> on;
         mode->lockMode = on != 0;
         receiver.Push(mode);
+    } else if (command == "pictures") {
+        // What arrived of the cast so far: frames, decoded frames and the
+        // size of the last decoded one.
+        size_t frames = 0, decoded = 0;
+        int width = 0, height = 0;
+        if (auto pictures = receiver.Media().Pictures()) {
+            for (const auto& frame : pictures->Frames()) {
+                ++frames;
+                if (frame.decoded) {
+                    ++decoded;
+                    width = frame.width;
+                    height = frame.height;
+                }
+            }
+        }
+        std::cout << "pictures " << frames << " " << decoded << " " << width << "x" << height << std::endl;
     } else if (command == "text") {
         auto text = Make<SDK_Session::UndefinedMessage>(1, 111);
         std::getline(words >> std::ws, text->message);
