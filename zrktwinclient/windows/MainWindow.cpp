@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 #include "zrktwinclient/Controller/AppController.h"
 #include "zrktwinclient/stream/StreamControlPanel.h"
+#include "zrktwinclient/windows/MainWindowHostLink.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,13 @@ void MainWindow::InitWidget()
 
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
+
+    hostLink_ = new MainWindowHostLink(
+        [this](bool fullScreen) {
+            if (controller_)
+                controller_->WndFullScreenChange(fullScreen);
+        },
+        this);
 }
 
 void MainWindow::BuildLoadingOverlay()
@@ -229,7 +237,12 @@ void MainWindow::InitStreamControlPanel(StreamControlPanel* panel)
 
 // ---- Direct calls -----------------------------------------------------
 
-void MainWindow::ShowMainWindow() { show(); }
+void MainWindow::ShowMainWindow()
+{
+    if (hostLink_)
+        hostLink_->RemoteMessageWindow()->SendClientStartMessage();
+    show();
+}
 
 void MainWindow::RegisterSessionService(std::shared_ptr<ISessionChannel> channel)
 {

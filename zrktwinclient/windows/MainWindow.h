@@ -18,6 +18,7 @@
 #include <string>
 
 class AppController;
+class MainWindowHostLink;
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
@@ -307,6 +308,9 @@ private:
     NotifyWindowQueue notifyQueue_;
     YFTipDialog* tipDialog_ = nullptr;
     WId windowHandle_ = 0;
+    // The link to the hidden host (a child: its end destroys the
+    // remote-input client after the window).
+    MainWindowHostLink* hostLink_ = nullptr;
 };
 
 Q_DECLARE_METATYPE(INetworkMonitor::NetInfoPack)
