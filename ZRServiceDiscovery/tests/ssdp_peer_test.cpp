@@ -90,7 +90,9 @@ TEST_P(AnswerValues, AnAnswerGivesOneCallWithTheRecordsSevenValues)
     a.location = c.location;
     a.body = c.body;
     peer.Answer({ssdptest::SearchAnswer(a)});
-    StartSearching(200ms);
+    // Cycles long enough that a starved sanitizer run does not age the
+    // record out between two answers (which would be two more calls).
+    StartSearching(600ms);
 
     ASSERT_TRUE(listener.WaitForCalls(1));
     const SSDPRecord r = listener.Calls().at(0).records.at(0);
@@ -104,7 +106,7 @@ TEST_P(AnswerValues, AnAnswerGivesOneCallWithTheRecordsSevenValues)
 
     // Later answers to later searches only keep the record alive.
     const std::size_t heard = peer.Searches().size();
-    ASSERT_TRUE(peer.WaitForSearches(heard + 3, 5s));
+    ASSERT_TRUE(peer.WaitForSearches(heard + 3, 10s));
     Fence();
     EXPECT_EQ(listener.CallCount(), 2u);
 }
