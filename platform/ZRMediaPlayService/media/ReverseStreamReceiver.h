@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/ZRMediaPlayService/media/H264Decoder.h"
+#include "platform/ZRMediaPlayService/media/StoppableWorker.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace zr::media {
 
@@ -41,7 +40,7 @@ public:
     // Ends the stream without waiting for the thread.
     void Stop();
     void Join();
-    bool IsRunning() const { return running_.load(); }
+    bool IsRunning() const { return worker_.IsRunning(); }
 
     uint64_t FramesDecoded() const { return framesDecoded_.load(); }
 
@@ -51,12 +50,8 @@ private:
 
     ReverseStreamObserver* observer_;
     int dataTimeoutMs_;
-    std::mutex mutex_;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> running_{false};
     std::atomic<uint64_t> framesDecoded_{0};
-    int wakeFds_[2] = {-1, -1};
+    StoppableWorker worker_{StoppableWorker::WakePipe::With};
 };
 
 }  // namespace zr::media

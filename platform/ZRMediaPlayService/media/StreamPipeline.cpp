@@ -64,7 +64,7 @@ bool StreamPipeline::StartOnSocket(int fd, const CaptureTarget& target,
 bool StreamPipeline::Launch(int fd, const std::string& address, uint16_t port,
                             const CaptureTarget& target, const StreamSettings& settings) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (thread_.joinable()) {
+    if (worker_.HasThread()) {
         if (fd >= 0)
             close(fd);
         return false;
@@ -73,11 +73,12 @@ bool StreamPipeline::Launch(int fd, const std::string& address, uint16_t port,
     statistics_ = StreamStatistics{};
     ready_.reset();
     grabbingDone_ = false;
-    stop_ = false;
     ending_ = false;
-    running_ = true;
-    thread_ = std::thread(&StreamPipeline::Run, this, fd, address, port);
-    return true;
+    if (worker_.Launch([this, fd, address, port] { Run(fd, address, port); }))
+        return true;
+    if (fd >= 0)
+        close(fd);
+    return false;
 }
 
 void StreamPipeline::Pause() {
@@ -125,22 +126,12 @@ void StreamPipeline::RequestKeyFrame() {
 
 void StreamPipeline::Stop() {
     std::lock_guard<std::mutex> lock(mutex_);
-    stop_ = true;
+    worker_.RequestStop();
     wake_.notify_all();
     pictureReady_.notify_all();
 }
 
-void StreamPipeline::Join() {
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        thread.swap(thread_);
-    }
-    if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
-        thread.join();
-    else if (thread.joinable())
-        thread.detach();
-}
+void StreamPipeline::Join() { worker_.Join(); }
 
 bool StreamPipeline::IsPaused() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -163,18 +154,13 @@ void StreamPipeline::Fail(StreamFailure failure, AreaResult area) {
     ZRLOG(2, "StreamPipeline::Run") << "Casting ends: " << Describe(failure)
                                     << (area != AreaResult::Ok ? std::string(", ") + Describe(area)
                                                                : std::string());
-    if (observer_ && !stop_.load())
+    if (observer_ && !worker_.StopRequested())
         observer_->OnStreamFailed(failure, area);
 }
 
 void StreamPipeline::Run(int fd, std::string address, uint16_t port) {
-    struct RunningFlag {
-        std::atomic<bool>& flag;
-        ~RunningFlag() { flag = false; }
-    } runningFlag{running_};
-
     if (fd < 0)
-        fd = ConnectTcp(address, port, kConnectTimeoutMs, stop_);
+        fd = ConnectTcp(address, port, kConnectTimeoutMs, worker_.StopFlag());
     if (fd < 0) {
         Fail(StreamFailure::ConnectFailed, AreaResult::Ok);
         return;

@@ -3,6 +3,7 @@
 #include "platform/ZRMediaPlayService/media/CaptureAreaResolver.h"
 #include "platform/ZRMediaPlayService/media/CaptureTarget.h"
 #include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
+#include "platform/ZRMediaPlayService/media/StoppableWorker.h"
 #include "platform/ZRMediaPlayService/media/StreamSettings.h"
 
 #include <atomic>
@@ -89,7 +90,7 @@ public:
     // Waits for the thread to end.
     void Join();
 
-    bool IsRunning() const { return running_.load(); }
+    bool IsRunning() const { return worker_.IsRunning(); }
     bool IsPaused() const;
     StreamStatistics Statistics() const;
 
@@ -111,7 +112,7 @@ private:
     void Run(int fd, std::string address, uint16_t port);
     void Grab();
     void EncodeAndSend(int fd);
-    bool Ending() const { return stop_.load() || ending_.load(); }
+    bool Ending() const { return worker_.StopRequested() || ending_.load(); }
     void Fail(StreamFailure failure, AreaResult area);
 
     std::shared_ptr<zr::os::WindowSystem> windows_;
@@ -127,9 +128,8 @@ private:
     bool grabbingDone_ = false;
     std::atomic<bool> ending_{false};
     StreamStatistics statistics_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> running_{false};
-    std::thread thread_;
+    // Its stop flag is set under mutex_, so that the waits above see it.
+    StoppableWorker worker_{StoppableWorker::WakePipe::Without};
 };
 
 }  // namespace zr::media

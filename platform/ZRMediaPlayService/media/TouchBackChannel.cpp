@@ -6,7 +6,6 @@
 #include "shared/messages/ControlMessages.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -23,17 +22,11 @@ constexpr int8_t kTouchCommand = 31;
 
 TouchBackChannel::TouchBackChannel(std::shared_ptr<zr::os::InputInjector> injector,
                                    GeometrySource geometry, ClosedCallback onClosed)
-    : injector_(std::move(injector)), geometry_(std::move(geometry)), onClosed_(std::move(onClosed)) {
-    if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
-        wake_[0] = wake_[1] = -1;
-}
+    : injector_(std::move(injector)), geometry_(std::move(geometry)), onClosed_(std::move(onClosed)) {}
 
 TouchBackChannel::~TouchBackChannel() {
     Stop();
     Join();
-    for (int fd : wake_)
-        if (fd >= 0)
-            close(fd);
 }
 
 bool TouchBackChannel::Start(const std::string& address, uint16_t port) {
@@ -43,40 +36,16 @@ bool TouchBackChannel::Start(const std::string& address, uint16_t port) {
 bool TouchBackChannel::StartOnSocket(int fd) { return Launch(fd, std::string(), 0); }
 
 bool TouchBackChannel::Launch(int fd, const std::string& address, uint16_t port) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (thread_.joinable()) {
-        if (fd >= 0)
-            close(fd);
-        return false;
-    }
-    char drained[64];
-    while (wake_[0] >= 0 && read(wake_[0], drained, sizeof drained) > 0) {
-    }
-    stop_ = false;
-    running_ = true;
-    thread_ = std::thread(&TouchBackChannel::Run, this, fd, address, port);
-    return true;
+    if (worker_.Launch([this, fd, address, port] { Run(fd, address, port); }))
+        return true;
+    if (fd >= 0)
+        close(fd);
+    return false;
 }
 
-void TouchBackChannel::Stop() {
-    stop_ = true;
-    if (wake_[1] >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] ssize_t n = write(wake_[1], &byte, 1);
-    }
-}
+void TouchBackChannel::Stop() { worker_.RequestStop(); }
 
-void TouchBackChannel::Join() {
-    std::thread thread;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        thread.swap(thread_);
-    }
-    if (thread.joinable() && thread.get_id() != std::this_thread::get_id())
-        thread.join();
-    else if (thread.joinable())
-        thread.detach();
-}
+void TouchBackChannel::Join() { worker_.Join(); }
 
 void TouchBackChannel::Inject(const SDK_Control::TouchMessage& touch) {
     TouchPointMapper mapper;
@@ -112,21 +81,18 @@ void TouchBackChannel::Inject(const SDK_Control::TouchMessage& touch) {
 }
 
 void TouchBackChannel::Run(int fd, std::string address, uint16_t port) {
-    struct RunningFlag {
-        std::atomic<bool>& flag;
-        ~RunningFlag() { flag = false; }
-    } runningFlag{running_};
-
+    const std::atomic<bool>& stop = worker_.StopFlag();
+    const int wakeFd = worker_.WakeFd();
     if (fd < 0)
-        fd = ConnectTcp(address, port, kConnectTimeoutMs, stop_);
+        fd = ConnectTcp(address, port, kConnectTimeoutMs, stop);
     bool ended = fd < 0;
     std::vector<char> pending;
     char chunk[4096];
-    while (!ended && !stop_.load()) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-        if (poll(fds, wake_[0] >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+    while (!ended && !stop.load()) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+        if (poll(fds, wakeFd >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
             break;
-        if (stop_.load())
+        if (stop.load())
             break;
         if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR)))
             continue;
@@ -161,7 +127,7 @@ void TouchBackChannel::Run(int fd, std::string address, uint16_t port) {
     if (buttonDown_ && injector_)
         injector_->ReleaseButton(zr::os::MouseButton::Left);
     buttonDown_ = false;
-    if (ended && !stop_.load() && onClosed_)
+    if (ended && !stop.load() && onClosed_)
         onClosed_();
 }
 

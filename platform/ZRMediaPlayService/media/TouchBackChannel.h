@@ -1,15 +1,13 @@
 #pragma once
 
+#include "platform/ZRMediaPlayService/media/StoppableWorker.h"
 #include "platform/ZRMediaPlayService/media/TouchPointMapper.h"
 #include "platform/os/input/InputInjector.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace SDK_Control {
 class TouchMessage;
@@ -46,7 +44,7 @@ public:
     // Ends the channel without waiting (a held button is released).
     void Stop();
     void Join();
-    bool IsRunning() const { return running_.load(); }
+    bool IsRunning() const { return worker_.IsRunning(); }
 
     // Injects one touch now (the reading thread's step, also for tests).
     void Inject(const SDK_Control::TouchMessage& touch);
@@ -58,12 +56,8 @@ private:
     std::shared_ptr<zr::os::InputInjector> injector_;
     GeometrySource geometry_;
     ClosedCallback onClosed_;
-    std::mutex mutex_;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> running_{false};
     bool buttonDown_ = false;  // the reading thread's only
-    int wake_[2] = {-1, -1};
+    StoppableWorker worker_{StoppableWorker::WakePipe::With};
 };
 
 }  // namespace zr::media
