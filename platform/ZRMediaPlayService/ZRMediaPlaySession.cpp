@@ -40,14 +40,7 @@ ZRMediaPlaySession::ZRMediaPlaySession(int& socket, sockaddr peer, IZRMediaPlayC
 ZRMediaPlaySession::~ZRMediaPlaySession()
 {
     StopWorking();
-    // The services outlive the session only in their users' short-lived
-    // strong references; their sending ends here.
-    if (streamPlay_)
-        streamPlay_->Shutdown();
-    if (reverseScreen_)
-        reverseScreen_->Shutdown();
-    if (fileTransfer_)
-        fileTransfer_->Shutdown();
+    ShutdownServices();
 }
 
 void ZRMediaPlaySession::RegisterAllService()
@@ -91,6 +84,11 @@ bool ZRMediaPlaySession::Start()
 void ZRMediaPlaySession::OnStopWorking()
 {
     core_->Close(YFProtocol::Serialize(SessionWire::HeaderOnly(1, 2), true));
+    ShutdownServices();
+}
+
+void ZRMediaPlaySession::ShutdownServices()
+{
     if (streamPlay_)
         streamPlay_->Shutdown();
     if (reverseScreen_)

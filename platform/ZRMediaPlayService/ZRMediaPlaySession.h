@@ -67,6 +67,10 @@ protected:
     void OnStopWorking() override;
 
 private:
+    // Ends the services' sending; they may outlive the session in their
+    // users' short-lived strong references.
+    void ShutdownServices();
+
     std::shared_ptr<SessionCore> core_;
     bool fullSession_;
     bool linkFlag_ = false;
