@@ -10,19 +10,11 @@
 #include "YFProtocol/quorvel_channel.pb.h"
 #include "YFProtocol/tests/CommandData.h"
 #include "YFProtocol/tests/MessageClasses.h"
+#include "tests/support/MakeMessage.h"
 
 using namespace yfprotocol_test;
 
 namespace {
-
-template <class Message>
-std::shared_ptr<Message> Make(int8_t type, int8_t num)
-{
-    auto message = std::make_shared<Message>();
-    message->cmdType = type;
-    message->cmdNum = num;
-    return message;
-}
 
 // The payload text a message is sent with, or "<refused>".
 std::string PayloadOf(const std::shared_ptr<SDK_Message::MessageHeader>& message)
@@ -62,7 +54,7 @@ std::vector<EncodeCase> EncodeCases()
     return {
         {"CoordinateFlagIsAnIntegerAndNumbersKeepAFraction",
          [] {
-             auto m = Make<SDK_Control::CoordinateMessage>(3, 25);
+             auto m = MakeMessage<SDK_Control::CoordinateMessage>(3, 25);
              m->enable = true;
              m->x = 0.5;
              m->y = 2;
@@ -71,17 +63,17 @@ std::vector<EncodeCase> EncodeCases()
          },
          "{\n   \"enable\" : 1,\n   \"timestamp\" : 17,\n   \"x\" : 0.5,\n   \"y\" : 2.0\n}\n"},
         {"CoordinateOutsideItsNumbersIsRefused",
-         [] { return Make<SDK_Control::CoordinateMessage>(3, 30); }, "<refused>"},
+         [] { return MakeMessage<SDK_Control::CoordinateMessage>(3, 30); }, "<refused>"},
         {"ScreenLockIsWrittenAsOne",
          [] {
-             auto m = Make<ScreenLockMessage>(1, 110);
+             auto m = MakeMessage<ScreenLockMessage>(1, 110);
              m->windowsLocked = true;
              return m;
          },
          "{\n   \"windowsLocked\" : 1\n}\n"},
         {"ConnectRequestWithoutFunctionsHasNoFunctionsKey",
          [] {
-             auto m = Make<ConnectRequestMessage>(1, 1);
+             auto m = MakeMessage<ConnectRequestMessage>(1, 1);
              m->deviceName = "PC";
              m->functions = {};
              return m;
@@ -90,7 +82,7 @@ std::vector<EncodeCase> EncodeCases()
          "   \"deviceType\" : 0,\n   \"deviceUuid\" : \"\",\n   \"pinCode\" : \"\"\n}\n"},
         {"ConnectRequestFunctionsStayOnOneLine",
          [] {
-             auto m = Make<ConnectRequestMessage>(1, 1);
+             auto m = MakeMessage<ConnectRequestMessage>(1, 1);
              m->functions = {3, -1, 7};
              return m;
          },
@@ -99,7 +91,7 @@ std::vector<EncodeCase> EncodeCases()
          "   \"pinCode\" : \"\"\n}\n"},
         {"DeviceReportKeysStandAtTheTopLevel",
          [] {
-             auto m = Make<DeviceReportMessage>(1, 114);
+             auto m = MakeMessage<DeviceReportMessage>(1, 114);
              m->connected = true;
              m->device.identity = "id-1";
              m->device.name = "Tablet";
@@ -114,13 +106,13 @@ std::vector<EncodeCase> EncodeCases()
          "   \"identity\" : \"id-1\",\n   \"name\" : \"Tablet\",\n   \"protoVersion\" : 60,\n"
          "   \"type\" : 2\n}\n"},
         {"DisplayCountUnderFullScreenIsRefused",
-         [] { return Make<DisplayCountMessage>(1, 105); }, "<refused>"},
+         [] { return MakeMessage<DisplayCountMessage>(1, 105); }, "<refused>"},
         {"ResponseWritesAnEmptyReason",
-         [] { return Make<SDK_Message::ResponseMessage>(8, 101); },
+         [] { return MakeMessage<SDK_Message::ResponseMessage>(8, 101); },
          "{\n   \"failReason\" : \"\",\n   \"resultType\" : 0\n}\n"},
         {"BonjourResponseSpellsFailReasonWithACapital",
          [] {
-             auto m = Make<SDK_AirPlay::BonjourResponseMessage>(5, 101);
+             auto m = MakeMessage<SDK_AirPlay::BonjourResponseMessage>(5, 101);
              m->failReason = "busy";
              m->port = 7000;
              return m;
@@ -130,7 +122,7 @@ std::vector<EncodeCase> EncodeCases()
          "   \"resultType\" : 0\n}\n"},
         {"MarkModeKeepsItsSign",
          [] {
-             auto m = Make<SDK_Desktop::MarkModeMessage>(4, 6);
+             auto m = MakeMessage<SDK_Desktop::MarkModeMessage>(4, 6);
              m->mode = -1;
              m->penColor = 255;
              return m;
@@ -138,60 +130,60 @@ std::vector<EncodeCase> EncodeCases()
          "{\n   \"mode\" : -1,\n   \"penColor\" : 255\n}\n"},
         {"DesktopRequestIsWrittenLikeTheDisplaySize",
          [] {
-             auto m = Make<SDK_Desktop::RDRequestMessage>(4, 1);
+             auto m = MakeMessage<SDK_Desktop::RDRequestMessage>(4, 1);
              m->screenWidth = 1920;
              m->screenHeight = 1080;
              return m;
          },
          "{\n   \"screenHeight\" : 1080,\n   \"screenWidth\" : 1920\n}\n"},
         {"DisplaySizeUnderTheDesktopRequestIsRefused",
-         [] { return Make<SDK_AVStream::DisplaySizeMessage>(4, 1); }, "<refused>"},
+         [] { return MakeMessage<SDK_AVStream::DisplaySizeMessage>(4, 1); }, "<refused>"},
         {"ViewClientIsSentAsABareHeader",
          [] {
-             auto m = Make<SDK_AVStream::ViewClientMessage>(6, 101);
+             auto m = MakeMessage<SDK_AVStream::ViewClientMessage>(6, 101);
              m->bitrate = 2000;
              m->timestamp = 12;
              return m;
          },
          "{\n   \"timestamp\" : 12\n}\n"},
         {"MediaPortUnderDisplaySizeIsRefused",
-         [] { return Make<SDK_AVStream::MediaPortMessage>(6, 105); }, "<refused>"},
+         [] { return MakeMessage<SDK_AVStream::MediaPortMessage>(6, 105); }, "<refused>"},
         {"ToggleIsWrittenAsOne",
          [] {
-             auto m = Make<SDK_AVStream::TouchRequestMessage>(7, 6);
+             auto m = MakeMessage<SDK_AVStream::TouchRequestMessage>(7, 6);
              m->toggle = true;
              return m;
          },
          "{\n   \"toggle\" : 1\n}\n"},
         {"PptStatusIsABoolean",
          [] {
-             auto m = Make<SDK_AVStream::PptStatusMessage>(6, 9);
+             auto m = MakeMessage<SDK_AVStream::PptStatusMessage>(6, 9);
              m->pptMode = true;
              return m;
          },
          "{\n   \"pptMode\" : true\n}\n"},
         {"WholeProgressKeepsAFraction",
          [] {
-             auto m = Make<SDK_AVFile::PlayProgressMessage>(8, 3);
+             auto m = MakeMessage<SDK_AVFile::PlayProgressMessage>(8, 3);
              m->progress = 3;
              return m;
          },
          "{\n   \"progress\" : 3.0\n}\n"},
         {"PlayTimeUnderAResponseIsRefused",
-         [] { return Make<SDK_AVFile::PlayTimeMessage>(8, 101); }, "<refused>"},
+         [] { return MakeMessage<SDK_AVFile::PlayTimeMessage>(8, 101); }, "<refused>"},
         {"RotationIsWrittenByTheZoomEncoder",
          [] {
-             auto m = Make<SDK_Picture::PictrueRotateMessage>(9, 5);
+             auto m = MakeMessage<SDK_Picture::PictrueRotateMessage>(9, 5);
              m->scale = 90.0;
              m->imageId = "img";
              return m;
          },
          "{\n   \"centerX\" : 0.0,\n   \"centerY\" : 0.0,\n   \"imageId\" : \"img\",\n   \"scale\" : 90.0\n}\n"},
         {"ZoomUnderRotationIsRefused",
-         [] { return Make<SDK_Picture::PictrueScaleMessage>(9, 5); }, "<refused>"},
+         [] { return MakeMessage<SDK_Picture::PictrueScaleMessage>(9, 5); }, "<refused>"},
         {"UploadOfferCountIsNotDerivedFromTheList",
          [] {
-             auto m = Make<SDK_MultiPicture::UploadRequestMessage>(14, 2);
+             auto m = MakeMessage<SDK_MultiPicture::UploadRequestMessage>(14, 2);
              m->pictureCount = 3;
              m->pictures = {{1, "a", 1.5, "m1"}, {2, "b", 2.0, "m2"}};
              return m;
@@ -202,37 +194,37 @@ std::vector<EncodeCase> EncodeCases()
          "      {\n         \"maxZoomIn\" : 2.0,\n         \"md5\" : \"m2\",\n         \"port\" : 2,\n"
          "         \"uri\" : \"b\"\n      }\n   ]\n}\n"},
         {"UploadOfferWithoutPicturesHasNoPicturesKey",
-         [] { return Make<SDK_MultiPicture::UploadRequestMessage>(14, 2); },
+         [] { return MakeMessage<SDK_MultiPicture::UploadRequestMessage>(14, 2); },
          "{\n   \"pictureCount\" : 0\n}\n"},
         {"WebRTCStartIsWrittenLikeTheDisplayMode",
          [] {
-             auto m = Make<SDK_WebRTC::WebRTCStartMessage>(10, 1);
+             auto m = MakeMessage<SDK_WebRTC::WebRTCStartMessage>(10, 1);
              m->displayMode = 2;
              m->authorizeMode = 1;
              return m;
          },
          "{\n   \"authorizeMode\" : 1,\n   \"displayMode\" : 2\n}\n"},
         {"DisplayModeUnderWebRTCStartIsRefused",
-         [] { return Make<SDK_AVStream::DisplayModeMessage>(10, 1); }, "<refused>"},
+         [] { return MakeMessage<SDK_AVStream::DisplayModeMessage>(10, 1); }, "<refused>"},
         {"CandidateWithEmptyMidWritesTheEmptyText",
          [] {
-             auto m = Make<SDK_WebRTC::SdpCandidateMessage>(10, 104);
+             auto m = MakeMessage<SDK_WebRTC::SdpCandidateMessage>(10, 104);
              m->candidate = "candidate:1 1 udp";
              return m;
          },
          "{\n   \"candidate\" : \"candidate:1 1 udp\",\n   \"sdpMLineIndex\" : 0,\n   \"sdpMid\" : \"\"\n}\n"},
         {"DocumentOfferOpenIsWrittenAsOne",
          [] {
-             auto m = Make<SDK_DocFile::DLRequestMessage>(11, 1);
+             auto m = MakeMessage<SDK_DocFile::DLRequestMessage>(11, 1);
              m->open = true;
              return m;
          },
          "{\n   \"md5\" : \"\",\n   \"name\" : \"\",\n   \"open\" : 1,\n   \"port\" : 0,\n   \"uri\" : \"\"\n}\n"},
         {"StudentsWithoutEntriesHaveNoKey",
-         [] { return Make<SDK_Quiz::StuSelectResultMessage>(13, 107); }, "{\n   \"mode\" : 0\n}\n"},
+         [] { return MakeMessage<SDK_Quiz::StuSelectResultMessage>(13, 107); }, "{\n   \"mode\" : 0\n}\n"},
         {"DesktopCastIsABoolean",
          [] {
-             auto m = Make<SDK_DesktopCast::DesktopCastMessage>(12, 101);
+             auto m = MakeMessage<SDK_DesktopCast::DesktopCastMessage>(12, 101);
              m->isCasting = true;
              m->count = 2;
              return m;
@@ -294,7 +286,7 @@ TEST(FamilyDecode, ViewClientReadsItsBitrateWhenReceived)
     EXPECT_EQ(view->cmdType, 7);
 
     // What this codec sends under (6, 101) reads back without a bit rate.
-    auto sent = Make<SDK_AVStream::ViewClientMessage>(6, 101);
+    auto sent = MakeMessage<SDK_AVStream::ViewClientMessage>(6, 101);
     sent->bitrate = 2000;
     auto back = YFProtocol::Deserialize(YFProtocol::Serialize(sent, true), true);
     ASSERT_EQ(back.size(), 1u);
@@ -318,7 +310,7 @@ TEST(FamilyDecode, BonjourResponseReadsOnlyTheCapitalisedReason)
 
 TEST(FamilyDecode, RecordListsKeepTheirOrder)
 {
-    auto grant = Make<SDK_Session::ControlGrantMessage>(1, 112);
+    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
     grant->granted = true;
     grant->devices.resize(2);
     grant->devices.front().name = "first";
@@ -361,9 +353,9 @@ TEST(FamilyDecode, RecordListsKeepTheirOrder)
 
 TEST(FamilyDecode, LargeFileSizesAndMultiLineTextSurvive)
 {
-    auto transfer = Make<SDK_DocFile::DLFileTransferMessage>(11, 105);
+    auto transfer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, 105);
     transfer->fileSize = 0x123456789LL;
-    auto description = Make<SDK_WebRTC::SdpDescriptionMessage>(10, 3);
+    auto description = MakeMessage<SDK_WebRTC::SdpDescriptionMessage>(10, 3);
     description->sdp = "v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\n";
     auto buffer = YFProtocol::Serialize(transfer, true);
     auto second = YFProtocol::Serialize(description, true);
@@ -376,19 +368,19 @@ TEST(FamilyDecode, LargeFileSizesAndMultiLineTextSurvive)
 
 TEST(FamilyDecode, SharedEncodersGiveTheSamePayloads)
 {
-    auto cast = Make<SDK_DesktopCast::DesktopCastMessage>(12, 1);
+    auto cast = MakeMessage<SDK_DesktopCast::DesktopCastMessage>(12, 1);
     cast->roomId = "r";
     auto castReply = std::make_shared<SDK_DesktopCast::DesktopCastMessage>(*cast);
     castReply->cmdNum = 101;
     EXPECT_EQ(PayloadOf(cast), PayloadOf(castReply));
 
-    auto start = Make<SDK_WebRTC::WebRTCStartMessage>(10, 1);
+    auto start = MakeMessage<SDK_WebRTC::WebRTCStartMessage>(10, 1);
     start->displayMode = 4;
-    auto mode = Make<SDK_AVStream::DisplayModeMessage>(6, 2);
+    auto mode = MakeMessage<SDK_AVStream::DisplayModeMessage>(6, 2);
     mode->displayMode = 4;
     EXPECT_EQ(PayloadOf(start), PayloadOf(mode));
 
-    auto first = Make<SDK_AVFile::PlayStateMessage>(8, 109);
+    auto first = MakeMessage<SDK_AVFile::PlayStateMessage>(8, 109);
     first->videoId = "v";
     auto last = std::make_shared<SDK_AVFile::PlayStateMessage>(*first);
     last->cmdNum = 112;

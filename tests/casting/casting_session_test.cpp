@@ -16,6 +16,7 @@
 #include "platform/ZRUtils/Thread.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
 #include "tests/receiver/TestReceiver.h"
+#include "tests/support/ConnectToLoopback.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -108,15 +109,9 @@ protected:
     void Link(TestReceiver::Script script = {}) {
         receiver = std::make_unique<TestReceiver>(std::move(script));
         ASSERT_TRUE(receiver->Start());
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in peer{};
-        peer.sin_family = AF_INET;
-        peer.sin_port = htons(receiver->Port());
-        peer.sin_addr.s_addr = inet_addr("127.0.0.1");
-        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
-        int socket = fd;
         sockaddr address{};
-        std::memcpy(&address, &peer, sizeof peer);
+        int socket = ConnectToLoopback(receiver->Port(), &address);
+        ASSERT_GE(socket, 0);
         session = std::make_shared<ZRMediaPlaySession>(socket, address, &client, true);
         session->RegisterAllService();
         session->SendLinkRequest("ABCDEF123", 3, "1.2.3", "pc-uuid", 0, 2);

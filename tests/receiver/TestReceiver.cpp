@@ -9,6 +9,7 @@
 #include "shared/messages/DesktopMessages.h"
 #include "shared/messages/DocFileMessages.h"
 #include "shared/messages/SessionMessages.h"
+#include "tests/support/MakeMessage.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -30,15 +31,6 @@ constexpr uint16_t kPortTable[] = {7385, 29736, 2067, 39458};
 constexpr int kDataAcceptTimeoutMs = 15000;
 
 using MessagePtr = std::shared_ptr<SDK_Message::MessageHeader>;
-
-template <typename Message>
-std::shared_ptr<Message> Make(int8_t type, int8_t number)
-{
-    auto message = std::make_shared<Message>();
-    message->cmdType = type;
-    message->cmdNum = number;
-    return message;
-}
 
 int64_t WallMs()
 {
@@ -270,7 +262,7 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
             GoSilent();
             return;
         }
-        auto answer = Make<SDK_Session::ConnectResponseMessage>(1, 101);
+        auto answer = MakeMessage<SDK_Session::ConnectResponseMessage>(1, 101);
         answer->headerWord = script_.protocolVersion;
         answer->resultType = script_.linkResult;
         answer->receiverName = script_.receiverName;
@@ -296,7 +288,7 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         return;
     }
     if (type == 6 && number == 2) {
-        auto answer = Make<SDK_AVStream::MediaPortMessage>(6, 102);
+        auto answer = MakeMessage<SDK_AVStream::MediaPortMessage>(6, 102);
         answer->resultType = script_.streamResult;
         if (script_.streamResult == StreamWire::kAnswerAccepted) {
             answer->videoPort = script_.streamPort >= 0 ? script_.streamPort : OpenDataPort([this](int connection) {
@@ -318,7 +310,7 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
     if (type == 6 && number == 6) {
         auto touch = std::dynamic_pointer_cast<SDK_AVStream::TouchRequestMessage>(message);
         if (touch && touch->toggle) {
-            auto answer = Make<SDK_AVStream::TouchbackPortMessage>(6, static_cast<int8_t>(106));
+            auto answer = MakeMessage<SDK_AVStream::TouchbackPortMessage>(6, static_cast<int8_t>(106));
             answer->udpServerPort = script_.touchBackPort >= 0 ? script_.touchBackPort : OpenDataPort([this](int connection) {
                 LogEvent("touch back started");
                 media_.ServeTouchBack(connection, [this] { return Stopping(); });
@@ -328,7 +320,7 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         return;
     }
     if (type == 4 && number == 1) {
-        auto answer = Make<SDK_Desktop::RDResponseMessage>(4, 101);
+        auto answer = MakeMessage<SDK_Desktop::RDResponseMessage>(4, 101);
         answer->resultType = script_.reverseResult;
         answer->videoPort = script_.reversePort >= 0 ? script_.reversePort : OpenDataPort([this](int connection) {
             LogEvent("reverse screen started");
@@ -369,7 +361,7 @@ bool TestReceiver::PushBitRate(int bitRate)
 {
     // (6, 111) carries "bitrate" among its keys; the same envelope with
     // the command number 101 is what a receiver's own encoder sends.
-    auto carrier = Make<SDK_AVStream::PreviewDisplayModeMessage>(6, 111);
+    auto carrier = MakeMessage<SDK_AVStream::PreviewDisplayModeMessage>(6, 111);
     carrier->bitrate = bitRate;
     std::shared_ptr<DataBuffer> buffer = YFProtocol::Serialize(carrier, true);
     if (!buffer)
@@ -427,7 +419,7 @@ void TestReceiver::CloseSession()
 
 bool TestReceiver::OfferFile(const std::string& name, const std::string& bytes, int source)
 {
-    auto offer = Make<SDK_DocFile::DLFileTransferMessage>(11, static_cast<int8_t>(105));
+    auto offer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, static_cast<int8_t>(105));
     offer->fileName = name;
     offer->fileSize = static_cast<int64_t>(bytes.size());
     offer->source = source;

@@ -14,6 +14,7 @@
 
 #include "shared/messages/AVStreamMessages.h"
 #include "shared/messages/SessionMessages.h"
+#include "tests/support/MakeMessage.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -33,15 +34,6 @@ void Usage()
                  "                        [--protocol P] [--flavor F] [--master] [--max-windows N]\n"
                  "                        [--no-seat | --refuse-stream] [--log FILE]\n"
                  "                        [--answer-search [--discovery-code DDDD]]\n";
-}
-
-template <typename Message>
-std::shared_ptr<Message> Make(int8_t type, int8_t number)
-{
-    auto message = std::make_shared<Message>();
-    message->cmdType = type;
-    message->cmdNum = number;
-    return message;
 }
 
 SDK_Session::DeviceInfo SampleDevice(const std::string& name)
@@ -71,12 +63,12 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
     } else if (command == "close") {
         receiver.CloseSession();
     } else if (command == "grant") {
-        auto grant = Make<SDK_Session::ControlGrantMessage>(1, 112);
+        auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
         grant->granted = true;
         grant->devices.push_back(SampleDevice("Phone"));
         receiver.Push(grant);
     } else if (command == "report") {
-        auto report = Make<SDK_Session::DeviceReportMessage>(1, 114);
+        auto report = MakeMessage<SDK_Session::DeviceReportMessage>(1, 114);
         report->connected = true;
         report->device = SampleDevice("Tablet");
         receiver.Push(report);
@@ -85,11 +77,11 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         words >> bitRate;
         receiver.PushBitRate(bitRate);
     } else if (command == "windows") {
-        auto count = Make<SDK_Session::DisplayCountMessage>(1, 106);
+        auto count = MakeMessage<SDK_Session::DisplayCountMessage>(1, 106);
         words >> count->numOfWindows;
         receiver.Push(count);
     } else if (command == "master") {
-        auto mode = Make<SDK_Session::LockModeChangeMessage>(1, 118);
+        auto mode = MakeMessage<SDK_Session::LockModeChangeMessage>(1, 118);
         int on = 0;
         words >> on;
         mode->lockMode = on != 0;
@@ -111,7 +103,7 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         }
         std::cout << "pictures " << frames << " " << decoded << " " << width << "x" << height << std::endl;
     } else if (command == "text") {
-        auto text = Make<SDK_Session::UndefinedMessage>(1, 111);
+        auto text = MakeMessage<SDK_Session::UndefinedMessage>(1, 111);
         std::getline(words >> std::ws, text->message);
         receiver.Push(text);
     } else if (!command.empty()) {

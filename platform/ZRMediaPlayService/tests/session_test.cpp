@@ -13,6 +13,8 @@
 #include "shared/messages/DocFileMessages.h"
 #include "shared/messages/SessionMessages.h"
 #include "tests/receiver/TestReceiver.h"
+#include "tests/support/ConnectToLoopback.h"
+#include "tests/support/MakeMessage.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -25,15 +27,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-template <typename Message>
-std::shared_ptr<Message> Make(int8_t type, int8_t number)
-{
-    auto message = std::make_shared<Message>();
-    message->cmdType = type;
-    message->cmdNum = number;
-    return message;
-}
 
 class SessionTest : public ::testing::Test {
 protected:
@@ -67,15 +60,9 @@ protected:
     // A linked session: connected, services handed over, link request sent.
     void Link(bool waitForAnswer = true)
     {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in peer{};
-        peer.sin_family = AF_INET;
-        peer.sin_port = htons(receiver->Port());
-        peer.sin_addr.s_addr = inet_addr("127.0.0.1");
-        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer), 0);
-        int socket = fd;
         sockaddr address{};
-        std::memcpy(&address, &peer, sizeof peer);
+        int socket = ConnectToLoopback(receiver->Port(), &address);
+        ASSERT_GE(socket, 0);
         session = std::make_shared<ZRMediaPlaySession>(socket, address, &client, true);
         EXPECT_EQ(socket, -1);
         session->RegisterAllService();
@@ -168,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Notice{"ControlGrant",
                [] {
-                   auto m = Make<SDK_Session::ControlGrantMessage>(1, 112);
+                   auto m = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
                    m->granted = true;
                    m->devices = {Device("Phone"), Device("Tablet")};
                    return m;
@@ -176,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                "SendControlGrant(1,2)"},
         Notice{"DeviceReport",
                [] {
-                   auto m = Make<SDK_Session::DeviceReportMessage>(1, 114);
+                   auto m = MakeMessage<SDK_Session::DeviceReportMessage>(1, 114);
                    m->connected = true;
                    m->device = Device("Phone");
                    return m;
@@ -184,55 +171,55 @@ INSTANTIATE_TEST_SUITE_P(
                "ReportDeviceStatus(1,Phone)"},
         Notice{"DisplayCount",
                [] {
-                   auto m = Make<SDK_Session::DisplayCountMessage>(1, 106);
+                   auto m = MakeMessage<SDK_Session::DisplayCountMessage>(1, 106);
                    m->numOfWindows = 3;
                    return m;
                },
                "SessionDisplayCount(3)"},
         Notice{"FullScreen",
                [] {
-                   auto m = Make<SDK_Session::FullScreenMessage>(1, 105);
+                   auto m = MakeMessage<SDK_Session::FullScreenMessage>(1, 105);
                    m->fullScreen = true;
                    return m;
                },
                "ReportFullScreenStatus(1)"},
         Notice{"LockMode",
                [] {
-                   auto m = Make<SDK_Session::LockModeChangeMessage>(1, 118);
+                   auto m = MakeMessage<SDK_Session::LockModeChangeMessage>(1, 118);
                    m->lockMode = true;
                    return m;
                },
                "SetMasterMode(1)"},
         Notice{"Text",
                [] {
-                   auto m = Make<SDK_Session::UndefinedMessage>(1, 111);
+                   auto m = MakeMessage<SDK_Session::UndefinedMessage>(1, 111);
                    m->message = "Projector warm";
                    return m;
                },
                "ShowWarningDialog(Projector warm)"},
         Notice{"WindowCommand",
                [] {
-                   auto m = Make<SDK_Session::FlexibleMessage>(1, 67);
+                   auto m = MakeMessage<SDK_Session::FlexibleMessage>(1, 67);
                    m->payload = R"({"command":8,"left":1,"top":2,"right":3,"bottom":4})";
                    return m;
                },
                "ReceiverCommand(8,1,2,3,4)"},
         Notice{"BitRate",
                [] {
-                   auto m = Make<SDK_AVStream::ViewClientMessage>(6, 101);
+                   auto m = MakeMessage<SDK_AVStream::ViewClientMessage>(6, 101);
                    m->bitrate = 4000;
                    return m;
                },
                "ReviceChangeBitRate(4000)"},
         Notice{"TouchOffered",
                [] {
-                   auto m = Make<SDK_AVStream::TouchRequestMessage>(6, 6);
+                   auto m = MakeMessage<SDK_AVStream::TouchRequestMessage>(6, 6);
                    m->toggle = true;
                    return m;
                },
                "SetMirrorToolbarTouch(1)"},
-        Notice{"Orientation", [] { return Make<SDK_AVStream::DisplayDirectionMessage>(6, 4); }, "ChangeOrientation()"},
-        Notice{"ServerClosed", [] { return Make<SDK_Message::MessageHeader>(1, 102); }, "SessionServerClosed()"}),
+        Notice{"Orientation", [] { return MakeMessage<SDK_AVStream::DisplayDirectionMessage>(6, 4); }, "ChangeOrientation()"},
+        Notice{"ServerClosed", [] { return MakeMessage<SDK_Message::MessageHeader>(1, 102); }, "SessionServerClosed()"}),
     [](const ::testing::TestParamInfo<Notice>& info) { return std::string(info.param.name); });
 
 TEST_F(SessionTest, ASilentReceiverTimesOutOnce)
@@ -269,7 +256,7 @@ TEST_F(SessionTest, AnEnvelopeCutInTwoWaitsForItsRest)
 {
     StartReceiver();
     Link();
-    auto count = Make<SDK_Session::DisplayCountMessage>(1, 106);
+    auto count = MakeMessage<SDK_Session::DisplayCountMessage>(1, 106);
     count->numOfWindows = 7;
     std::shared_ptr<DataBuffer> bytes = YFProtocol::Serialize(count, true);
     const std::string all(bytes->data, static_cast<size_t>(bytes->size));
@@ -295,10 +282,10 @@ TEST_F(SessionTest, MessagesBeforeTheLinkAnswerAreDropped)
     StartReceiver(script);
     Link(false);
     ASSERT_FALSE(receiver->WaitForReceived(1, 1, 3s).isNull());
-    auto early = Make<SDK_Session::DisplayCountMessage>(1, 106);
+    auto early = MakeMessage<SDK_Session::DisplayCountMessage>(1, 106);
     early->numOfWindows = 2;
     receiver->Push(early);
-    auto answer = Make<SDK_AVStream::MediaPortMessage>(6, 102);
+    auto answer = MakeMessage<SDK_AVStream::MediaPortMessage>(6, 102);
     receiver->Push(answer);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(client.Count("SessionDisplayCount"), 0);
@@ -426,7 +413,7 @@ TEST_F(SessionTest, AnOfferOfANegativeSizeIsRefused)
 {
     StartReceiver();
     Link();
-    auto offer = Make<SDK_DocFile::DLFileTransferMessage>(11, 105);
+    auto offer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, 105);
     offer->fileName = "x.png";
     offer->fileSize = -5;
     offer->serverPort = 4000;
@@ -443,7 +430,7 @@ TEST_F(SessionTest, StopWorkingFromACallbackSaysGoodbyeAndEndsTheCallbacks)
     StartReceiver();
     Link();
     client.OnCall("SessionDisplayCount", [this] { session->StopWorking(); });
-    auto count = Make<SDK_Session::DisplayCountMessage>(1, 106);
+    auto count = MakeMessage<SDK_Session::DisplayCountMessage>(1, 106);
     receiver->Push(count);
     receiver->Push(count);
     EXPECT_FALSE(receiver->WaitForReceived(1, 2, 3s).isNull()) << "the goodbye goes out";
