@@ -1,0 +1,165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ApplicationWindow</name>
+    <message>
+        <source>window_casting_tip</source>
+        <translation>キャスト中</translation>
+    </message>
+    <message>
+        <source>label_casting_title</source>
+        <translation>キャスト中</translation>
+    </message>
+    <message>
+        <source>content_screening</source>
+        <translation>画面をキャスト中</translation>
+    </message>
+    <message>
+        <source>mirror_pause</source>
+        <translation>キャスト一時停止中</translation>
+    </message>
+    <message>
+        <source>applicationwindow_full_screen</source>
+        <translation>全画面</translation>
+    </message>
+    <message>
+        <source>applicationwindow_split_screen</source>
+        <translation>分割画面</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_switchwindow</source>
+        <translation>切り替え</translation>
+    </message>
+    <message>
+        <source>applicationwindow_touch</source>
+        <translation>タッチ操作</translation>
+    </message>
+    <message>
+        <source>applicationwindow_more</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_close</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>ZRMirrorToolbarMore</name>
+    <message>
+        <source>ZRMirrorToolbarMore</source>
+        <translation>キャストの設定</translation>
+    </message>
+    <message>
+        <source>applicationwindow_clarity</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>mirror_ultra_high_quality</source>
+        <translation>超高画質</translation>
+    </message>
+    <message>
+        <source>mirror_high_quality</source>
+        <translation>高画質</translation>
+    </message>
+    <message>
+        <source>mirror_low_quality</source>
+        <translation>なめらか</translation>
+    </message>
+    <message>
+        <source>applicationwindow_aspect_ratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>applicationwindow_aspect_ratio_tip</source>
+        <translation>画像を引き伸ばさずに表示します</translation>
+    </message>
+</context>
+<context>
+    <name>ZRWindowCaptureItem</name>
+    <message>
+        <source>computer_desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>extend_screen</source>
+        <translation>拡張画面</translation>
+    </message>
+</context>
+<context>
+    <name>NormalStreamControlPanel</name>
+    <message>
+        <source>computer_desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+</context>
+<context>
+    <name>ZRNormalStreamContolPanel</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+    <message>
+        <source>connect_linked</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>mirror_title</source>
+        <translation>大画面にミラーリング</translation>
+    </message>
+    <message>
+        <source>mirror_content</source>
+        <translation>デスクトップ全体または1つのウィンドウを表示</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>reverse_sync_title</source>
+        <translation>大画面をここに表示</translation>
+    </message>
+    <message>
+        <source>reverse_sync_content</source>
+        <translation>このPCで受信側の画面を表示・操作</translation>
+    </message>
+    <message>
+        <source>mirror_cancle</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>function_mirror</source>
+        <translation>キャスト開始</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>applicationwindow_close_tip</source>
+        <translation>このウィンドウは閉じられました。別のウィンドウを選択してください。</translation>
+    </message>
+    <message>
+        <source>applicationwindow_nosupport_tip</source>
+        <translation>このウィンドウはキャストできません。別のウィンドウを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ZRStreamFloatWin</name>
+    <message>
+        <source>ZRStreamFloatWin</source>
+        <translation>キャストを一時停止</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ApplicationWindow</name>
+    <message>
+        <source>window_casting_tip</source>
+        <translation>投屏中</translation>
+    </message>
+    <message>
+        <source>label_casting_title</source>
+        <translation>投屏中</translation>
+    </message>
+    <message>
+        <source>content_screening</source>
+        <translation>正在投屏</translation>
+    </message>
+    <message>
+        <source>mirror_pause</source>
+        <translation>投屏已暂停</translation>
+    </message>
+    <message>
+        <source>applicationwindow_full_screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>applicationwindow_split_screen</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_switchwindow</source>
+        <translation>切换</translation>
+    </message>
+    <message>
+        <source>applicationwindow_touch</source>
+        <translation>触控回传</translation>
+    </message>
+    <message>
+        <source>applicationwindow_more</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_close</source>
+        <translation>结束</translation>
+    </message>
+</context>
+<context>
+    <name>ZRMirrorToolbarMore</name>
+    <message>
+        <source>ZRMirrorToolbarMore</source>
+        <translation>投屏选项</translation>
+    </message>
+    <message>
+        <source>applicationwindow_clarity</source>
+        <translation>清晰度</translation>
+    </message>
+    <message>
+        <source>mirror_ultra_high_quality</source>
+        <translation>超清</translation>
+    </message>
+    <message>
+        <source>mirror_high_quality</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>mirror_low_quality</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <source>applicationwindow_aspect_ratio</source>
+        <translation>保持画面比例</translation>
+    </message>
+    <message>
+        <source>applicationwindow_aspect_ratio_tip</source>
+        <translation>画面不拉伸显示</translation>
+    </message>
+</context>
+<context>
+    <name>ZRWindowCaptureItem</name>
+    <message>
+        <source>computer_desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>extend_screen</source>
+        <translation>扩展屏</translation>
+    </message>
+</context>
+<context>
+    <name>NormalStreamControlPanel</name>
+    <message>
+        <source>computer_desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>窗口</translation>
+    </message>
+</context>
+<context>
+    <name>ZRNormalStreamContolPanel</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+    <message>
+        <source>connect_linked</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>mirror_title</source>
+        <translation>投屏到大屏</translation>
+    </message>
+    <message>
+        <source>mirror_content</source>
+        <translation>投放整个桌面或单个窗口</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>reverse_sync_title</source>
+        <translation>在此显示大屏</translation>
+    </message>
+    <message>
+        <source>reverse_sync_content</source>
+        <translation>在电脑上查看并控制接收端</translation>
+    </message>
+    <message>
+        <source>mirror_cancle</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>function_mirror</source>
+        <translation>开始投屏</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>applicationwindow_close_tip</source>
+        <translation>该窗口已关闭，请选择其他窗口。</translation>
+    </message>
+    <message>
+        <source>applicationwindow_nosupport_tip</source>
+        <translation>该窗口无法投屏，请选择其他窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>ZRStreamFloatWin</name>
+    <message>
+        <source>ZRStreamFloatWin</source>
+        <translation>暂停投屏</translation>
+    </message>
+</context>
+</TS>

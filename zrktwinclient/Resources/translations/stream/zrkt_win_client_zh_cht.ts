@@ -1,0 +1,165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>ApplicationWindow</name>
+    <message>
+        <source>window_casting_tip</source>
+        <translation>投影中</translation>
+    </message>
+    <message>
+        <source>label_casting_title</source>
+        <translation>投影中</translation>
+    </message>
+    <message>
+        <source>content_screening</source>
+        <translation>正在投影</translation>
+    </message>
+    <message>
+        <source>mirror_pause</source>
+        <translation>投影已暫停</translation>
+    </message>
+    <message>
+        <source>applicationwindow_full_screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>applicationwindow_split_screen</source>
+        <translation>分割畫面</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_switchwindow</source>
+        <translation>切換</translation>
+    </message>
+    <message>
+        <source>applicationwindow_touch</source>
+        <translation>觸控回傳</translation>
+    </message>
+    <message>
+        <source>applicationwindow_more</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>applicationwindow_hover_close</source>
+        <translation>結束</translation>
+    </message>
+</context>
+<context>
+    <name>ZRMirrorToolbarMore</name>
+    <message>
+        <source>ZRMirrorToolbarMore</source>
+        <translation>投影選項</translation>
+    </message>
+    <message>
+        <source>applicationwindow_clarity</source>
+        <translation>清晰度</translation>
+    </message>
+    <message>
+        <source>mirror_ultra_high_quality</source>
+        <translation>超清</translation>
+    </message>
+    <message>
+        <source>mirror_high_quality</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>mirror_low_quality</source>
+        <translation>流暢</translation>
+    </message>
+    <message>
+        <source>applicationwindow_aspect_ratio</source>
+        <translation>保持畫面比例</translation>
+    </message>
+    <message>
+        <source>applicationwindow_aspect_ratio_tip</source>
+        <translation>畫面不拉伸顯示</translation>
+    </message>
+</context>
+<context>
+    <name>ZRWindowCaptureItem</name>
+    <message>
+        <source>computer_desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>extend_screen</source>
+        <translation>延伸螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>NormalStreamControlPanel</name>
+    <message>
+        <source>computer_desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>window</source>
+        <translation>視窗</translation>
+    </message>
+</context>
+<context>
+    <name>ZRNormalStreamContolPanel</name>
+    <message>
+        <source>app_name</source>
+        <translation>QuorvelDorud</translation>
+    </message>
+    <message>
+        <source>connect_linked</source>
+        <translation>已連線</translation>
+    </message>
+    <message>
+        <source>mirror_title</source>
+        <translation>投影到大螢幕</translation>
+    </message>
+    <message>
+        <source>mirror_content</source>
+        <translation>投放整個桌面或單一視窗</translation>
+    </message>
+    <message>
+        <source>start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>reverse_sync_title</source>
+        <translation>在此顯示大螢幕</translation>
+    </message>
+    <message>
+        <source>reverse_sync_content</source>
+        <translation>在電腦上檢視並控制接收端</translation>
+    </message>
+    <message>
+        <source>mirror_cancle</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>function_mirror</source>
+        <translation>開始投影</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>applicationwindow_close_tip</source>
+        <translation>此視窗已關閉，請選擇其他視窗。</translation>
+    </message>
+    <message>
+        <source>applicationwindow_nosupport_tip</source>
+        <translation>此視窗無法投影，請選擇其他視窗。</translation>
+    </message>
+</context>
+<context>
+    <name>ZRStreamFloatWin</name>
+    <message>
+        <source>ZRStreamFloatWin</source>
+        <translation>暫停投影</translation>
+    </message>
+</context>
+</TS>
