@@ -82,6 +82,24 @@ bool RecordingWindowSystem::SetTopmost(WindowId window, bool topmost) {
     return false;
 }
 
+bool RecordingWindowSystem::MoveWindow(WindowId window, int x, int y) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& w : windows_) {
+        if (w.id == window) {
+            const WindowRect moved{x, y, x + w.bounds.Width(), y + w.bounds.Height()};
+            moves_.emplace_back(window, moved);
+            w.bounds = moved;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::pair<WindowId, WindowRect>> RecordingWindowSystem::Moves() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return moves_;
+}
+
 WindowRect RecordingWindowSystem::DesktopBounds() {
     std::lock_guard<std::mutex> lock(mutex_);
     WindowRect all = monitors_.empty() ? WindowRect{} : monitors_.front().bounds;

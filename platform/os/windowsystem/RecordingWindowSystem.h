@@ -20,6 +20,8 @@ public:
 
     std::vector<WindowId> BroughtToFront() const;
     std::vector<std::pair<WindowId, bool>> TopmostRequests() const;
+    // Each move as the window and the frame's new top-left corner.
+    std::vector<std::pair<WindowId, WindowRect>> Moves() const;
 
     std::vector<WindowInfo> ListWindows() override;
     bool IsWindow(WindowId window) override;
@@ -27,6 +29,7 @@ public:
     WindowId ActiveWindow() override;
     bool BringToFront(WindowId window) override;
     bool SetTopmost(WindowId window, bool topmost) override;
+    bool MoveWindow(WindowId window, int x, int y) override;
     WindowRect DesktopBounds() override;
     std::vector<MonitorInfo> Monitors() override;
 
@@ -36,6 +39,7 @@ private:
     std::vector<MonitorInfo> monitors_{{{0, 0, 1920, 1080}, true}};
     std::vector<WindowId> broughtToFront_;
     std::vector<std::pair<WindowId, bool>> topmostRequests_;
+    std::vector<std::pair<WindowId, WindowRect>> moves_;
 };
 
 }  // namespace zr::os

@@ -49,6 +49,9 @@ public:
     // False when the window is gone or nothing on the display keeps
     // windows above.
     virtual bool SetTopmost(WindowId window, bool topmost) = 0;
+    // Moves the window's frame to (x, y) on the desktop, keeping its size.
+    // False when the window is gone.
+    virtual bool MoveWindow(WindowId window, int x, int y) = 0;
     // The whole desktop: every monitor's area together.
     virtual WindowRect DesktopBounds() = 0;
     // The monitors, the primary one marked; the whole desktop as one

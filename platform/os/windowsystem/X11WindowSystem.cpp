@@ -143,6 +143,18 @@ public:
         return trap.ErrorCode() == 0;
     }
 
+    bool MoveWindow(WindowId window, int x, int y) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        X11ErrorTrap trap(display_);
+        if (window == 0)
+            return false;
+        // With the default north-west gravity a window manager places the
+        // frame's corner where the client asks.
+        XMoveWindow(display_, window, x, y);
+        XFlush(display_);
+        return trap.ErrorCode() == 0;
+    }
+
     WindowRect DesktopBounds() override {
         std::lock_guard<std::mutex> lock(mutex_);
         return RootRect();
