@@ -2,7 +2,7 @@
 
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/ZRTools/OrbiskReport.h"
-#include "platform/os/windowsystem/WindowSystem.h"
+#include "zrktwinclient/stream/DesktopWindows.h"
 #include "zrktwinclient/stream/SharedWindowPlacement.h"
 #include "zrktwinclient/stream/TopmostWindow.h"
 #include "zrktwinclient/stream/WidgetRepolish.h"
@@ -375,11 +375,12 @@ void ApplicationWindow::ShowMorePopup()
 
 void ApplicationWindow::FollowSharedWindow(bool keepOnScreen)
 {
-    if (sharedWindow == 0 || !windowSystem_)
+    const auto windows = DesktopWindows();
+    if (sharedWindow == 0 || !windows)
         return;
     const auto window = static_cast<zr::os::WindowId>(sharedWindow);
     zr::os::WindowInfo info;
-    if (!windowSystem_->IsWindow(window) || !windowSystem_->Describe(window, &info))
+    if (!windows->IsWindow(window) || !windows->Describe(window, &info))
         return;
     // X11 reports frames in the device pixels the toolbar is placed in, so
     // the rectangle needs no rescaling for the screen.
@@ -395,7 +396,7 @@ void ApplicationWindow::FollowSharedWindow(bool keepOnScreen)
     borderBottom->setFixedSize(w + 10, 5);
     borderBottom->move(r.left - 5, r.bottom);
     if (keepOnScreen)
-        KeepSharedWindowOnScreen(*windowSystem_, window, r);
+        KeepSharedWindowOnScreen(*windows, window, r);
 }
 
 void ApplicationWindow::ShowBorder()
@@ -531,6 +532,9 @@ void ApplicationWindow::SetFullScreenButton(bool full)
 void ApplicationWindow::OnLanguageChanged()
 {
     ui.retranslateUi(this);
+    // The form's title is a translated text; other programs know the
+    // toolbar by this one.
+    setWindowTitle(QStringLiteral("PQMToolTitle"));
     ui.label_pause->setText(ui.icon_pause->property("state").toString() == QLatin1String("play")
                                 ? tr("applicationwindow_hover_resume")
                                 : tr("applicationwindow_hover_pause"));

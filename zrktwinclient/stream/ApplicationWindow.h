@@ -7,10 +7,6 @@
 
 class ZRMirrorToolbarMore;
 
-namespace zr::os {
-class WindowSystem;
-}
-
 // The floating casting toolbar at the top centre of the primary screen:
 // the casting or paused state and the buttons full screen, pause/resume,
 // switch source, touch back, more (the clarity popup) and close. It
@@ -25,10 +21,6 @@ class ApplicationWindow : public QWidget {
 public:
     explicit ApplicationWindow(QWidget* parent = nullptr);
     ~ApplicationWindow() override;
-
-    // The windows of other programs; without one the shared window counts
-    // as gone (the frame stays where it is). Not owned.
-    void SetWindowSystem(zr::os::WindowSystem* windowSystem) { windowSystem_ = windowSystem; }
 
     // The main window's Qt window state after a change: 0 normal, 1
     // minimised; others are ignored.
@@ -124,5 +116,4 @@ private:
     bool touchAvailable = true;
     double devicePixelRatio = 1.0;
     ZRMirrorToolbarMore* popup = nullptr;
-    zr::os::WindowSystem* windowSystem_ = nullptr;
 };
