@@ -543,3 +543,5 @@ void ApplicationWindow::OnLanguageChanged()
                                       : tr("applicationwindow_split_screen"));
     UpdateTitleText();
 }
+
+#include "moc_ApplicationWindow.cpp"

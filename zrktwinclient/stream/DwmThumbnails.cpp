@@ -172,3 +172,5 @@ void DwmThumbnails::RefreshOldest()
     if (oldest)
         Refresh(*oldest);
 }
+
+#include "moc_DwmThumbnails.cpp"

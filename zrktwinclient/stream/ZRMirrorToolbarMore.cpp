@@ -161,3 +161,5 @@ void ZRMirrorToolbarMore::changeEvent(QEvent* event)
         AdjustLayout();
     }
 }
+
+#include "moc_ZRMirrorToolbarMore.cpp"

@@ -149,3 +149,5 @@ void ZRWindowCaptureItem::mouseDoubleClickEvent(QMouseEvent* event)
     // The picker may clear its tiles, this one included, in the handler.
     emit DoubleClick(index);
 }
+
+#include "moc_ZRWindowCaptureItem.cpp"

@@ -29,6 +29,8 @@ public:
     void Select();
     void SetChecked(bool checked);
 
+    // The tile's place in the picker, sent with its signals.
+    void SetIndex(int tileIndex) { index = tileIndex; }
     int Index() const { return index; }
     HTHUMBNAIL Thumbnail() const { return thumbnail; }
     bool IsChecked() const;

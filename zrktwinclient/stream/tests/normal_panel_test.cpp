@@ -1,0 +1,634 @@
+#include "zrktwinclient/stream/NormalStreamControlPanel.h"
+
+#include "platform/ZRTools/ZRConfigSys.h"
+#include "platform/os/windowsystem/RecordingWindowSystem.h"
+#include "zrktwinclient/stream/ApplicationWindow.h"
+#include "zrktwinclient/stream/DesktopWindows.h"
+#include "zrktwinclient/stream/DwmThumbnails.h"
+#include "zrktwinclient/stream/RecordingThumbnailGrabber.h"
+#include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
+#include "zrktwinclient/stream/ZRWindowCaptureItem.h"
+#include "zrktwinclient/stream/tests/PanelSignalLog.h"
+#include "zrktwinclient/stream/tests/StreamTestSupport.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr HWND kFirstWindow = 100;
+
+// A list as the session makes it: the desktop, the extended desktop, then
+// `count - 2` windows with ids 102, 103, ...
+std::vector<WindowCaptureinfo> WindowList(int count)
+{
+    std::vector<WindowCaptureinfo> list(count);
+    for (int i = 2; i < count; ++i) {
+        list[i].hwnd = kFirstWindow + i;
+        list[i].title = "Window " + std::to_string(i);
+        list[i].left = 10 * i;
+        list[i].top = 10 * i;
+        list[i].right = 10 * i + 800;
+        list[i].bottom = 10 * i + 600;
+    }
+    return list;
+}
+
+std::vector<zr::os::WindowInfo> DesktopOf(const std::vector<WindowCaptureinfo>& list)
+{
+    std::vector<zr::os::WindowInfo> windows;
+    for (size_t i = 2; i < list.size(); ++i) {
+        zr::os::WindowInfo info;
+        info.id = list[i].hwnd;
+        info.title = list[i].title;
+        info.bounds = {list[i].left, list[i].top, list[i].right, list[i].bottom};
+        windows.push_back(info);
+    }
+    return windows;
+}
+
+int CheckedTile(const NormalStreamControlPanel& panel)
+{
+    int checked = -1;
+    for (size_t i = 0; i < panel.CaptureItems().size(); ++i) {
+        if (panel.CaptureItems()[i]->IsChecked()) {
+            if (checked != -1)
+                return -2;  // more than one
+            checked = static_cast<int>(i);
+        }
+    }
+    return checked;
+}
+
+}  // namespace
+
+class NormalPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        config_ = std::make_unique<ScopedConfigFolder>();
+        windows_ = std::make_shared<zr::os::RecordingWindowSystem>();
+        SetDesktopWindows(windows_);
+        auto grabber = std::make_unique<RecordingThumbnailGrabber>();
+        DwmThumbnails::Instance().SetGrabber(std::move(grabber));
+        host_ = new QWidget();
+        auto* layout = new QVBoxLayout(host_);
+        layout->setContentsMargins(0, 40, 0, 0);
+        panel_ = new NormalStreamControlPanel(host_);
+        layout->addWidget(panel_);
+        host_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host_));
+        panel_->SetThumbnailHost(static_cast<HWND>(host_->winId()));
+    }
+
+    void cleanup()
+    {
+        delete host_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(DwmThumbnails::Instance().Count(), 0);
+        DwmThumbnails::Instance().SetGrabber(nullptr);
+        SetDesktopWindows(nullptr);
+        config_.reset();
+    }
+
+    void startTable_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<bool>("cutover");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("expected");
+        const QString plain = QStringLiteral("ordinary");
+        QTest::newRow("desktop") << 0 << false << plain
+                                 << QStringList{"keepRatioScreen(false)", "startStream(0,false,0)", "openTouchBack",
+                                                "showCancelPushStream(1)"};
+        QTest::newRow("desktop, switching") << 0 << true << plain
+                                            << QStringList{"keepRatioScreen(false)", "openTouchBack",
+                                                           "cutoverStream(0,0)", "openTouchBack", "hideWind"};
+        QTest::newRow("desktop while the reverse screen runs") << 0 << false << QStringLiteral("reverse running")
+                                                               << QStringList{"StartMirror"};
+        QTest::newRow("extended") << 1 << false << plain
+                                  << QStringList{"keepRatioScreen(false)", "startStream(0,false,1)", "openTouchBack",
+                                                 "showCancelPushStream(1)"};
+        QTest::newRow("extended, switching")
+            << 1 << true << plain
+            << QStringList{"keepRatioScreen(false)", "cutoverStream(0,1)", "openTouchBack", "hideWind"};
+        QTest::newRow("window") << 2 << false << plain
+                                << QStringList{"keepRatioScreen(true)", "startStream(102,false,2)", "closeTouchBack",
+                                               "showCancelPushStream(1)"};
+        QTest::newRow("window, switching")
+            << 2 << true << plain
+            << QStringList{"keepRatioScreen(true)", "cutoverStream(102,2)", "closeTouchBack", "hideWind"};
+        QTest::newRow("window gone") << 2 << false << QStringLiteral("gone")
+                                     << QStringList{"keepRatioScreen(true)", "showTipSgl(applicationwindow_close_tip)"};
+        QTest::newRow("document") << 2 << false << QStringLiteral("document")
+                                  << QStringList{"keepRatioScreen(true)", "startStream(102,true,2)",
+                                                 "showCancelPushStream(1)"};
+        QTest::newRow("document, switching")
+            << 2 << true << QStringLiteral("document")
+            << QStringList{"keepRatioScreen(true)", "startStream(102,true,2)", "hideWind"};
+        QTest::newRow("document program, not a document")
+            << 2 << false << QStringLiteral("special")
+            << QStringList{"keepRatioScreen(true)", "showTipSgl(applicationwindow_nosupport_tip)"};
+        QTest::newRow("minimised Foxmail") << 2 << false << QStringLiteral("Foxmail")
+                                           << QStringList{"keepRatioScreen(true)", "getCaptureWindow"};
+        QTest::newRow("minimised foxmail, other case")
+            << 2 << false << QStringLiteral("foxmail")
+            << QStringList{"keepRatioScreen(true)", "startStream(102,false,2)", "closeTouchBack",
+                           "showCancelPushStream(1)"};
+        QTest::newRow("another window on top, switching") << 2 << true << QStringLiteral("other on top")
+                                                          << QStringList{"OtherWindowTop"};
+        QTest::newRow("the chosen window on top, switching")
+            << 2 << true << QStringLiteral("chosen on top")
+            << QStringList{"keepRatioScreen(true)", "cutoverStream(102,2)", "closeTouchBack", "hideWind"};
+    }
+
+    void startTable()
+    {
+        QFETCH(int, tile);
+        QFETCH(bool, cutover);
+        QFETCH(QString, window);
+        QFETCH(QStringList, expected);
+        auto list = WindowList(4);
+        auto desktop = DesktopOf(list);
+        if (window == "gone")
+            desktop.erase(desktop.begin());
+        if (window == "document" || window == "special")
+            list[2].isDocumentApp = true;
+        if (window == "document")
+            list[2].isDocument = true;
+        if (window == "Foxmail" || window == "foxmail") {
+            list[2].title = window.toStdString();
+            list[2].left = list[2].top = list[2].right = list[2].bottom = -32000;
+        }
+        if (window == "other on top")
+            desktop[1].topmost = true;
+        if (window == "chosen on top")
+            desktop[0].topmost = desktop[1].topmost = true;
+        if (window == "reverse running")
+            panel_->SetReverseScreenEnabled(false);
+        windows_->SetWindows(desktop);
+
+        PanelSignalLog log(*panel_);
+        if (cutover)
+            emit panel_->Toolbar()->CutoverStream();
+        else
+            panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        QCOMPARE(panel_->Form().stackedWidget_all->currentIndex(), 1);
+        log.Take();
+
+        panel_->CaptureItems()[tile]->Select();
+        QCOMPARE(panel_->SelectedIndex(), tile);
+        panel_->Form().btn_castscreen_window->click();
+        QCOMPARE(log.Take(), expected);
+
+        if (window == "gone") {
+            QCOMPARE(panel_->WindowInfos().size(), size_t(3));
+            QCOMPARE(panel_->CaptureItems().size(), size_t(3));
+            QCOMPARE(panel_->SelectedIndex(), 0);
+        }
+        if (window == "Foxmail") {
+            auto fresh = list;
+            fresh[2].left = 5;
+            fresh[2].top = 5;
+            fresh[2].right = 805;
+            fresh[2].bottom = 605;
+            panel_->ReponseApplicationWindowInfo(fresh);
+            QCOMPARE(log.Take(), (QStringList{"startStream(102,false,2)", "showCancelPushStream(1)"}));
+            QCOMPARE(panel_->WindowInfos()[2].left, 5);
+        }
+        if (tile >= 2 && window == "ordinary")
+            QCOMPARE(windows_->BroughtToFront(), std::vector<zr::os::WindowId>{102});
+        QCOMPARE(panel_->SharedWindow(), tile >= 2 && window != "other on top" ? HWND(102) : HWND(0));
+    }
+
+    void pickerBuildTable_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("rowLengths");  // tiles per row, the desktops first
+        QTest::newRow("desktops only") << 2 << QList<int>{2};
+        QTest::newRow("one window") << 3 << QList<int>{2, 1};
+        QTest::newRow("a full row") << 6 << QList<int>{2, 4};
+        QTest::newRow("a row and one") << 7 << QList<int>{2, 4, 1};
+        QTest::newRow("three rows") << 14 << QList<int>{2, 4, 4, 4};
+    }
+
+    void pickerBuildTable()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, rowLengths);
+        const auto list = WindowList(count);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+
+        const auto& tiles = panel_->CaptureItems();
+        QCOMPARE(int(tiles.size()), count);
+        QList<int> rows;
+        int lastY = -1;
+        for (ZRWindowCaptureItem* tile : tiles) {
+            QVERIFY(tile->isVisible());
+            const int y = tile->mapTo(panel_->Form().listscrollWidgets, QPoint(0, 0)).y();
+            if (y != lastY) {
+                rows << 0;
+                lastY = y;
+            }
+            ++rows.last();
+        }
+        QCOMPARE(rows, rowLengths);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(tiles[i]->Index(), i);
+        QCOMPARE(tiles[0]->Form().label_window_name->text(), QStringLiteral("computer_desktop"));
+        QCOMPARE(tiles[1]->Form().label_window_name->text(), QStringLiteral("extend_screen"));
+        if (count > 2)
+            QCOMPARE(tiles[2]->Form().label_window_name->text(), QStringLiteral("Window 2"));
+
+        QStringList headings;
+        for (QLabel* label : panel_->Form().listscrollWidgets->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!label->text().isEmpty())
+                headings << label->text();
+        const QStringList expectedHeadings =
+            count > 2 ? QStringList{"computer_desktop", "window"} : QStringList{"computer_desktop"};
+        QCOMPARE(headings, expectedHeadings);
+
+        QCOMPARE(DwmThumbnails::Instance().Count(), count - 2);
+        for (int i = 2; i < count; ++i)
+            QCOMPARE(DwmThumbnails::Instance().SourceOf(tiles[i]->Thumbnail()), kFirstWindow + i);
+        QCOMPARE(CheckedTile(*panel_), 0);
+        QVERIFY(panel_->IsPickerActive());
+        QTRY_VERIFY(count == 2 || DwmThumbnails::Instance().ViewOf(tiles[2]->Thumbnail())->isVisible());
+
+        panel_->Form().btn_cancel_window->click();
+        QCOMPARE(DwmThumbnails::Instance().Count(), 0);
+        QVERIFY(panel_->CaptureItems().empty());
+        QVERIFY(!panel_->IsPickerActive());
+        QCOMPARE(panel_->Form().stackedWidget_all->currentIndex(), 0);
+        QVERIFY(panel_->Form().listscrollWidgets->layout() == nullptr);
+    }
+
+    void emptyListLeavesThePickerEmpty()
+    {
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo({});
+        QCOMPARE(panel_->Form().stackedWidget_all->currentIndex(), 1);
+        QVERIFY(panel_->CaptureItems().empty());
+        QVERIFY(!panel_->IsPickerActive());
+    }
+
+    void keyboardNavigation()
+    {
+        const auto list = WindowList(14);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        QCoreApplication::processEvents();
+        QScrollBar* bar = panel_->Form().scrollArea->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        struct Step {
+            Qt::Key key;
+            int index;
+            int scrollChange;  // -1 up, 0 none, 1 down
+        };
+        const Step steps[] = {
+            {Qt::Key_Right, 1, 0},  {Qt::Key_Right, 2, 1}, {Qt::Key_Down, 6, 1},   {Qt::Key_Down, 10, 1},
+            {Qt::Key_Right, 11, 0}, {Qt::Key_Up, 7, -1},  {Qt::Key_Left, 6, 0},   {Qt::Key_Left, 5, -1},
+            {Qt::Key_Up, 1, -1},    {Qt::Key_Up, 1, -1},  {Qt::Key_Down, 3, 1},   {Qt::Key_Up, 1, -1},
+            {Qt::Key_Left, 0, 0},   {Qt::Key_Left, 0, 0},
+        };
+        for (const Step& step : steps) {
+            const int before = bar->value();
+            QTest::keyClick(panel_, step.key);
+            QCOMPARE(panel_->SelectedIndex(), step.index);
+            QCOMPARE(CheckedTile(*panel_), step.index);
+            if (step.scrollChange > 0)
+                QVERIFY(bar->value() > before || bar->value() == bar->maximum());
+            else if (step.scrollChange < 0)
+                QVERIFY(bar->value() < before || bar->value() == 0);
+            else
+                QCOMPARE(bar->value(), before);
+        }
+
+        // The last tile: Right stays and, at a row's first tile, scrolls.
+        for (int i = 0; i < 13; ++i)
+            QTest::keyClick(panel_, Qt::Key_Right);
+        QCOMPARE(panel_->SelectedIndex(), 13);
+        bar->setValue(0);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(panel_, Qt::Key_Left);
+        QCOMPARE(panel_->SelectedIndex(), 10);
+        QTest::keyClick(panel_, Qt::Key_Right);
+        QCOMPARE(panel_->SelectedIndex(), 11);
+
+        PanelSignalLog log(*panel_);
+        QTest::keyClick(panel_, Qt::Key_Return);
+        QCOMPARE(log.Take().mid(0, 2), (QStringList{"keepRatioScreen(true)", "startStream(111,false,2)"}));
+        QVERIFY(!panel_->IsPickerActive());
+    }
+
+    void doubleClickClearsThePickerSafely()
+    {
+        const auto list = WindowList(7);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        PanelSignalLog log(*panel_);
+        QPointer<ZRWindowCaptureItem> clicked = panel_->CaptureItems()[4];
+        QTest::mouseDClick(clicked, Qt::LeftButton);
+        QCOMPARE(log.Take(), (QStringList{"keepRatioScreen(true)", "startStream(104,false,2)", "closeTouchBack",
+                                          "showCancelPushStream(1)"}));
+        QVERIFY(panel_->CaptureItems().empty());
+        QCOMPARE(DwmThumbnails::Instance().Count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!clicked);
+        QVERIFY(panel_->Form().listscrollWidgets->findChildren<ZRWindowCaptureItem*>().isEmpty());
+    }
+
+    void doubleClickOnAGoneWindowRebuildsFromItsHandler()
+    {
+        const auto list = WindowList(5);
+        auto desktop = DesktopOf(list);
+        desktop.erase(desktop.begin() + 1);  // window 103 is gone
+        windows_->SetWindows(desktop);
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        QTest::mouseDClick(panel_->CaptureItems()[3], Qt::LeftButton);
+        QCOMPARE(panel_->CaptureItems().size(), size_t(4));
+        QCOMPARE(DwmThumbnails::Instance().Count(), 2);
+        QCOMPARE(CheckedTile(*panel_), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panel_->Form().listscrollWidgets->findChildren<ZRWindowCaptureItem*>().size(), 4);
+        QTest::mouseDClick(panel_->CaptureItems()[3], Qt::LeftButton);
+        QVERIFY(panel_->CaptureItems().empty());
+    }
+
+    void switchPreselectsTheCurrentSource_data()
+    {
+        QTest::addColumn<int>("sharedTile");  // the tile cast before the switch
+        QTest::addColumn<bool>("extendSetting");
+        QTest::addColumn<int>("listCount");  // the list the switch gets
+        QTest::addColumn<int>("preselected");
+        QTest::newRow("desktop") << 0 << false << 6 << 0;
+        QTest::newRow("desktop, extend setting on") << 0 << true << 6 << 1;
+        QTest::newRow("a window") << 4 << false << 6 << 4;
+        QTest::newRow("a window gone from a shorter list") << 5 << false << 4 << 0;
+    }
+
+    void switchPreselectsTheCurrentSource()
+    {
+        QFETCH(int, sharedTile);
+        QFETCH(bool, extendSetting);
+        QFETCH(int, listCount);
+        QFETCH(int, preselected);
+        ZRConfigSys::SetExtendScreen(extendSetting);
+        const auto list = WindowList(6);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        panel_->CaptureItems()[sharedTile]->Select();
+        panel_->OnBeforeStartPushStream();
+
+        emit panel_->Toolbar()->CutoverStream();
+        panel_->ReponseApplicationWindowInfo(WindowList(listCount));
+        QCOMPARE(panel_->SelectedIndex(), preselected);
+        QCOMPARE(CheckedTile(*panel_), preselected);
+
+        PanelSignalLog log(*panel_);
+        QTest::keyClick(panel_, Qt::Key_Enter);
+        const QStringList sent = log.Take();
+        QVERIFY2(sent.contains(preselected >= 2 ? QStringLiteral("cutoverStream(%1,2)").arg(kFirstWindow + preselected)
+                                                : QStringLiteral("cutoverStream(0,%1)").arg(preselected)),
+                 qPrintable(sent.join(' ')));
+    }
+
+    void everyEndOfAStreamEndsTheSwitch_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("receiver ends it") << "notice 2";
+        QTest::newRow("network fails") << "reset";
+        QTest::newRow("disconnect") << "disconnect";
+        QTest::newRow("session ends") << "session";
+        QTest::newRow("toolbar closes it") << "close";
+    }
+
+    void everyEndOfAStreamEndsTheSwitch()
+    {
+        QFETCH(QString, end);
+        const auto list = WindowList(4);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        panel_->OnBeforeStartPushStream();
+        emit panel_->Toolbar()->CutoverStream();
+        QVERIFY(panel_->IsCutoverMode());
+        panel_->ReponseApplicationWindowInfo(list);
+
+        if (end == "notice 2")
+            panel_->SetStreamWindowRect(2, 0, 0, 0, 0);
+        else if (end == "reset")
+            panel_->ResetStreamView();
+        else if (end == "disconnect")
+            panel_->OnDisconnectClick();
+        else if (end == "session")
+            panel_->OnSessionEnded();
+        else
+            emit panel_->Toolbar()->CloseStream();
+        QVERIFY(!panel_->IsCutoverMode());
+
+        // The next link's first mirror starts a stream.
+        PanelSignalLog log(*panel_);
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        panel_->OnBeforeStartPushStream();
+        QVERIFY2(log.log.contains("startStream(0,false,0)"), qPrintable(log.log.join(' ')));
+    }
+
+    void cancellingASwitchKeepsIt()
+    {
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(WindowList(3));
+        panel_->OnBeforeStartPushStream();
+        QTest::mouseRelease(panel_->Toolbar()->Form().frame_switch_window, Qt::LeftButton);
+        QVERIFY(panel_->Toolbar()->IsSwitching());
+        panel_->ReponseApplicationWindowInfo(WindowList(3));
+        PanelSignalLog log(*panel_);
+        panel_->Form().btn_cancel_window->click();
+        QCOMPARE(log.Take(), QStringList{"hideWind"});
+        QVERIFY(panel_->IsCutoverMode());
+        QVERIFY(!panel_->Toolbar()->IsSwitching());
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(WindowList(3));
+        panel_->OnBeforeStartPushStream();
+        QVERIFY(log.log.contains("cutoverStream(0,0)"));
+    }
+
+    void closingFromTheToolbar()
+    {
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(WindowList(3));
+        panel_->OnBeforeStartPushStream();
+        emit panel_->Toolbar()->CutoverStream();
+        PanelSignalLog log(*panel_, true);
+        emit panel_->Toolbar()->CloseStream();
+        QCOMPARE(log.Take(), (QStringList{"setCutoverModule(false)", "cancleTopmost", "hideWind", "endStream",
+                                          "showStartPushStream"}));
+    }
+
+    void pauseAndResume()
+    {
+        const auto list = WindowList(3);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        panel_->CaptureItems()[2]->Select();
+        panel_->OnBeforeStartPushStream();
+        PanelSignalLog log(*panel_);
+        emit panel_->Toolbar()->ChangeStreamState(true);
+        QVERIFY(panel_->IsPaused());
+        emit panel_->Toolbar()->ChangeStreamState(false);
+        QVERIFY(!panel_->IsPaused());
+        panel_->slot_pause_and_resume();
+        panel_->OnCallSharedWindow();
+        QCOMPARE(log.Take(), (QStringList{"pauseStream", "resumeStream", "pauseStream", "resumeStream"}));
+        QCOMPARE(windows_->BroughtToFront(), (std::vector<zr::os::WindowId>{102, 102, 102}));
+    }
+
+    void foreignThreadNoticesArriveInOrder()
+    {
+        // Notices the controller passes on from its own thread.
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(WindowList(3));
+        panel_->OnBeforeStartPushStream();
+        emit panel_->Toolbar()->ShowSgl();
+        emit panel_->Toolbar()->CutoverStream();
+        QVERIFY(panel_->IsCutoverMode());
+
+        QStringList arrived;
+        bool offThread = false;
+        auto note = [&](const QString& what) {
+            arrived << what;
+            offThread = offThread || QThread::currentThread() != qApp->thread();
+        };
+        QObject receiver;
+        connect(panel_->Toolbar(), &ApplicationWindow::SetRect, &receiver,
+                [&](int, int itype, long, long, long, long) { note(QStringLiteral("SetRect(%1)").arg(itype)); });
+        connect(panel_, &StreamControlPanel::endStream, &receiver, [&] { note("endStream"); });
+        connect(panel_, &NormalStreamControlPanel::showStartPushStream, &receiver,
+                [&] { note("showStartPushStream"); });
+
+        std::thread controller([this] {
+            for (int itype : {1, 3, 11, 4, 5, 2})
+                panel_->SetStreamWindowRect(itype, 1, 2, 3, 4);
+        });
+        controller.join();
+        QVERIFY(arrived.isEmpty());
+        // Notice 2 also closes the toolbar, whose close ends the stream too.
+        QTRY_COMPARE(arrived.size(), 10);
+        QCOMPARE(arrived, (QStringList{"SetRect(1)", "SetRect(3)", "SetRect(11)", "SetRect(4)", "SetRect(5)",
+                                       "endStream", "showStartPushStream", "SetRect(2)", "endStream",
+                                       "showStartPushStream"}));
+        QVERIFY(!offThread);
+        QVERIFY(!panel_->IsCutoverMode());
+        QVERIFY(!panel_->Toolbar()->IsActive());
+    }
+
+    void startUpSettings_data()
+    {
+        QTest::addColumn<QString>("touchBack");
+        QTest::addColumn<QString>("clarity");
+        QTest::addColumn<QString>("touchAfter");
+        QTest::addColumn<int>("bitRate");
+        QTest::newRow("nothing stored") << "" << "" << "true" << 1024;
+        QTest::newRow("touch off, UHD") << "false" << "UHD" << "false" << 2048;
+        QTest::newRow("touch on, smooth") << "true" << "FL" << "true" << 512;
+        QTest::newRow("unknown clarity") << "true" << "4K" << "true" << 1024;
+    }
+
+    void startUpSettings()
+    {
+        QFETCH(QString, touchBack);
+        QFETCH(QString, clarity);
+        QFETCH(QString, touchAfter);
+        QFETCH(int, bitRate);
+        if (touchBack == "false")
+            ZRConfigSys::SetTouchBack(false);
+        else if (touchBack == "true")
+            ZRConfigSys::SetTouchBack(true);
+        ZRConfigSys::SetHDMode(clarity.toStdWString());
+        NormalStreamControlPanel panel;
+        QCOMPARE(QString::fromStdString(ZRConfigSys::GetTouchBack()), touchAfter);
+        QCOMPARE(panel.BitRate(), bitRate);
+        QCOMPARE(panel.Toolbar()->MorePopup()->IsClarityEnabled(), true);
+    }
+
+    void receiverBitRates()
+    {
+        PanelSignalLog log(*panel_);
+        panel_->OnReceiverBitRateChange(128);
+        panel_->OnReceiverBitRateChange(256);
+        panel_->OnReceiverBitRateChange(2048);
+        QCOMPARE(log.Take(),
+                 (QStringList{"changeBitRateSgl(128)", "changeBitRateSgl(1024)", "changeBitRateSgl(2048)"}));
+        QVERIFY(panel_->Toolbar()->MorePopup()->IsClarityEnabled());
+        panel_->OnReceiverBitRateChange(128);
+        QVERIFY(!panel_->Toolbar()->MorePopup()->IsClarityEnabled());
+    }
+
+    void aspectRatioOfAWindowIsNotStored()
+    {
+        const auto list = WindowList(3);
+        windows_->SetWindows(DesktopOf(list));
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        panel_->CaptureItems()[2]->Select();
+        panel_->OnBeforeStartPushStream();
+        emit panel_->Toolbar()->AspectRatioChange(true);
+        QCOMPARE(ZRConfigSys::GetKeepRatio(), std::string("false"));
+        QVERIFY(panel_->IsKeepRatio());
+
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        panel_->OnBeforeStartPushStream();
+        emit panel_->Toolbar()->AspectRatioChange(true);
+        QCOMPARE(ZRConfigSys::GetKeepRatio(), std::string("true"));
+    }
+
+    void languageChangeRetranslatesTheForm()
+    {
+        class Upper : public QTranslator {
+        public:
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return qstrcmp(context, "ZRNormalStreamContolPanel") == 0 ? QString::fromLatin1(source).toUpper()
+                                                                         : QString();
+            }
+            bool isEmpty() const override { return false; }
+        } upper;
+        QCoreApplication::installTranslator(&upper);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(panel_->Form().label_mirror_title->text(), QStringLiteral("MIRROR_TITLE"));
+        QCOMPARE(panel_->Form().btn_castscreen_window->text(), QStringLiteral("FUNCTION_MIRROR"));
+        QCoreApplication::removeTranslator(&upper);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(panel_->Form().label_mirror_title->text(), QStringLiteral("mirror_title"));
+    }
+
+private:
+    std::unique_ptr<ScopedConfigFolder> config_;
+    std::shared_ptr<zr::os::RecordingWindowSystem> windows_;
+    QWidget* host_ = nullptr;
+    NormalStreamControlPanel* panel_ = nullptr;
+};
+
+QTEST_MAIN(NormalPanelTest)
+#include "normal_panel_test.moc"
