@@ -2,6 +2,8 @@
 // the resources, the style sheets and the translations in place. With
 // ZR_SCREENSHOT_DIR set, each case leaves a picture of the screen there.
 #include "zrktwinclient/stream/ApplicationWindow.h"
+#include "zrktwinclient/stream/NormalStreamControlPanel.h"
+#include "zrktwinclient/stream/ZRWindowCaptureItem.h"
 #include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
 #include "zrktwinclient/stream/tests/StreamTestSupport.h"
 
@@ -12,7 +14,11 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QScreen>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -109,6 +115,82 @@ private slots:
         QVERIFY(qAbs(popup->geometry().center().x() - more.center().x()) <= 2);
         QVERIFY(popup->geometry().top() < toolbar.geometry().bottom());
         QVERIFY(InkIn(shot, popup->Form().checkBox_aspect_ratio) > 0.05);
+    }
+
+    void panelStartPage()
+    {
+        QWidget host;
+        host.setObjectName(QStringLiteral("host"));
+        host.setStyleSheet(QStringLiteral("QWidget#host{background-color:#F2F4F7;}"));
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* panel = new NormalStreamControlPanel(&host);
+        layout->addWidget(panel);
+        host.move(100, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::qWait(200);
+        const QImage shot = ScreenShot("panel");
+        const auto& ui = panel->Form();
+        QCOMPARE(ui.btn_start_mirror->text(), QStringLiteral("Start"));
+        for (const QWidget* picture : {static_cast<const QWidget*>(ui.label_device),
+                                       static_cast<const QWidget*>(ui.label_desktop),
+                                       static_cast<const QWidget*>(ui.home_image)})
+            QVERIFY2(InkIn(shot, picture) > 0.05, qPrintable(picture->objectName()));
+        QVERIFY(InkIn(shot, ui.btn_start_mirror) > 0.05);
+    }
+
+    void pickerWithLiveThumbnails()
+    {
+        // Three windows of "other programs" to cast, each its own colour.
+        std::vector<std::unique_ptr<QWidget>> others;
+        const QColor colours[] = {QColor("#E4572E"), QColor("#29335C"), QColor("#F3A712")};
+        std::vector<WindowCaptureinfo> list(2);
+        QTemporaryDir pictures;
+        for (int i = 0; i < 2; ++i) {
+            QImage desktop(640, 360, QImage::Format_RGB32);
+            desktop.fill(i == 0 ? QColor("#3A7BD5") : QColor("#6A5ACD"));
+            const QString path = pictures.filePath(QStringLiteral("screen%1.png").arg(i));
+            QVERIFY(desktop.save(path));
+            list[i].imagePath = path.toStdString();
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto window = std::make_unique<QWidget>();
+            window->setWindowTitle(QStringLiteral("Document %1").arg(i + 1));
+            window->setStyleSheet(QStringLiteral("background-color:%1;").arg(colours[i].name()));
+            window->setGeometry(1000 + 60 * i, 200 + 200 * i, 480, 270);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            WindowCaptureinfo record;
+            record.hwnd = static_cast<HWND>(window->winId());
+            record.title = window->windowTitle().toStdString();
+            list.push_back(record);
+            others.push_back(std::move(window));
+        }
+
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* panel = new NormalStreamControlPanel(&host);
+        layout->addWidget(panel);
+        host.move(100, 100);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        panel->SetThumbnailHost(static_cast<HWND>(host.winId()));
+        panel->OnStartMirror();
+        panel->ReponseApplicationWindowInfo(list);
+        panel->CaptureItems()[3]->Select();
+        QTest::qWait(600);
+        const QImage shot = ScreenShot("picker");
+
+        for (int i = 0; i < 3; ++i) {
+            const QWidget* picture = panel->CaptureItems()[2 + i]->Form().label_picture;
+            const QPoint centre = picture->mapToGlobal(picture->rect().center());
+            QCOMPARE(QColor(shot.pixel(centre)).name(), colours[i].name());
+        }
+        const QWidget* desktop = panel->CaptureItems()[0]->Form().label_picture;
+        QCOMPARE(QColor(shot.pixel(desktop->mapToGlobal(desktop->rect().center()))).name(), QStringLiteral("#3a7bd5"));
+        panel->ClearWindowCaptureItems();
     }
 
 private:
