@@ -22,7 +22,7 @@ QRect VisibleBand(const QWidget* tile, const QWidget* host)
     for (const QWidget* parent = tile->parentWidget(); parent; parent = parent->parentWidget()) {
         if (const auto* area = qobject_cast<const QAbstractScrollArea*>(parent)) {
             const QWidget* viewport = area->viewport();
-            return QRect(viewport->mapTo(host, QPoint(0, 0)), viewport->size());
+            return QRect(host->mapFromGlobal(viewport->mapToGlobal(QPoint(0, 0))), viewport->size());
         }
     }
     return host->rect();
@@ -90,7 +90,7 @@ void ZRWindowCaptureItem::MoveThumbnail(int)
         return;
     // Where the picture lies on the host right now; the list has already
     // moved by the scroll value when this runs.
-    const QRect picture(ui.label_picture->mapTo(host, QPoint(0, 0)), ui.label_picture->size());
+    const QRect picture(host->mapFromGlobal(ui.label_picture->mapToGlobal(QPoint(0, 0))), ui.label_picture->size());
     const QRect band = VisibleBand(this, host);
     const int bandTop = band.top();
     const int bandBottom = band.top() + band.height();
