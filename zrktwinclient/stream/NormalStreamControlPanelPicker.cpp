@@ -53,6 +53,8 @@ void NormalStreamControlPanel::ReponseApplicationWindowInfo(std::vector<WindowCa
     ui.stackedWidget_all->setCurrentIndex(kPickerPage);
     windowInfos.clear();
     if (windows.empty()) {
+        if (!captureItems.empty())
+            ClearWindowCaptureItems();
         ZRLOG(1, "NormalStreamControlPanel::ReponseApplicationWindowInfo") << "Get application window is empty.";
         return;
     }
@@ -62,6 +64,9 @@ void NormalStreamControlPanel::ReponseApplicationWindowInfo(std::vector<WindowCa
 
 void NormalStreamControlPanel::BuildWindowCaptureItems(std::vector<WindowCaptureinfo> windows)
 {
+    // Two answers to quick requests must not stack two pickers.
+    if (!captureItems.empty() || ui.listscrollWidgets->layout())
+        ClearWindowCaptureItems();
     const int count = static_cast<int>(windows.size());
     auto* column = new QVBoxLayout();
     pickerLabels.push_back(Heading(tr("computer_desktop"), this));

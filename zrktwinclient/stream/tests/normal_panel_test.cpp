@@ -277,6 +277,19 @@ private slots:
         QVERIFY(panel_->Form().listscrollWidgets->layout() == nullptr);
     }
 
+    void aSecondListReplacesTheFirst()
+    {
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(WindowList(5));
+        panel_->ReponseApplicationWindowInfo(WindowList(4));
+        QCOMPARE(panel_->CaptureItems().size(), size_t(4));
+        QCOMPARE(DwmThumbnails::Instance().Count(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panel_->Form().listscrollWidgets->findChildren<ZRWindowCaptureItem*>().size(), 4);
+        for (ZRWindowCaptureItem* tile : panel_->CaptureItems())
+            QVERIFY(tile->parentWidget() == panel_->Form().listscrollWidgets);
+    }
+
     void emptyListLeavesThePickerEmpty()
     {
         panel_->OnStartMirror();
