@@ -1,6 +1,5 @@
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
 
-#include "platform/Formkit/DPIHelper.h"
 #include "platform/ZRTools/OrbiskReport.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
@@ -13,15 +12,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 
