@@ -4,8 +4,11 @@ target_sources(QuorvelDorudCore PRIVATE
   ZRNotifyMsgDialog.cpp ZRNotifyMsgDialog.ui
   ZRMainMenu.cpp ZRMainMenu.ui
   GraphicsItem.cpp GraphicsScene.cpp ZRLinkAnimationWidget.cpp
-  ZRSystemTray.cpp)
-target_link_libraries(QuorvelDorudCore PUBLIC Formkit zr_formkit_messagewindow)
+  ZRSystemTray.cpp
+  ServiceRecordOrder.cpp DiscoveryCode.cpp
+  ZRServiceDiscoveryItem.cpp ZRServiceDiscoveryItem.ui
+  ZRKTWinClient.cpp ZRKTWinClientCodeEntry.cpp ZRKTWinClientReceiverList.cpp ZRKTWinClient.ui)
+target_link_libraries(QuorvelDorudCore PUBLIC Formkit zr_formkit_messagewindow ZRServiceDiscovery)
 
 # The pictures these windows name in their style sheets. An object library,
 # so that the resources register themselves in every program that links
