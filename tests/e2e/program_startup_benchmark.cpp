@@ -1,0 +1,102 @@
+// Start-up and idle memory of QuorvelDorud next to the smallest Qt Widgets
+// program showing one window, in the same run on the same X display: the
+// time from the process start to its first viewable window, and the peak
+// resident memory 10 s later. Run it in a network namespace under Xvfb:
+//   scripts/netns-run scripts/with-xvfb build/default/bin/program_startup_benchmark
+#include "tests/e2e/X11WindowWatch.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Figures {
+    double startupMs = -1;
+    long peakRssKb = -1;
+};
+
+long PeakRssKb(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+Figures Measure(const std::string& program, const std::vector<std::string>& arguments)
+{
+    X11WindowWatch watch;
+    Figures figures;
+    if (!watch.IsOpen()) {
+        std::fprintf(stderr, "no X display\n");
+        return figures;
+    }
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    while (Clock::now() - start < std::chrono::seconds(30)) {
+        if (watch.HasViewableWindow(child)) {
+            figures.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            break;
+        }
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return figures;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    figures.peakRssKb = PeakRssKb(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return figures;
+}
+
+std::string Folder(const char* self)
+{
+    const std::string path(self);
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+}  // namespace
+
+int main(int, char** argv)
+{
+    const std::string bin = Folder(argv[0]);
+    // The restart flag keeps an instance of the developer's own from
+    // stopping the measured one.
+    const Figures baseline = Measure(bin + "/minimal_qt_window", {});
+    const Figures program = Measure(bin + "/QuorvelDorud", {"r"});
+    if (baseline.startupMs < 0 || program.startupMs < 0) {
+        std::fprintf(stderr, "a window did not show (baseline %.1f ms, program %.1f ms)\n", baseline.startupMs,
+                     program.startupMs);
+        return 1;
+    }
+    std::printf("%-28s %12s %12s %8s %s\n", "", "baseline", "QuorvelDorud", "ratio", "goal");
+    std::printf("%-28s %10.1f ms %10.1f ms %8.2f %s\n", "start-up to window shown", baseline.startupMs,
+                program.startupMs, program.startupMs / baseline.startupMs, "<= 1.5");
+    std::printf("%-28s %10ld kB %10ld kB %8.2f %s\n", "peak RSS after 10 s idle", baseline.peakRssKb,
+                program.peakRssKb, double(program.peakRssKb) / double(baseline.peakRssKb), "<= 2.0");
+    return 0;
+}
