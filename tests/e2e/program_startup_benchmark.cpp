@@ -2,9 +2,10 @@
 // program showing one window, in the same run on the same X display: the
 // time from the process start to its first viewable window, and the peak
 // resident memory 10 s later. Run it in a network namespace under Xvfb:
-//   scripts/netns-run scripts/with-xvfb build/default/bin/program_startup_benchmark
+//   scripts/netns-run scripts/with-xvfb build/default/bin/program_startup_benchmark [rounds]
 #include "tests/e2e/X11WindowWatch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -79,20 +80,44 @@ std::string Folder(const char* self)
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// The median of each figure over several runs.
+Figures Median(std::vector<Figures> runs)
+{
+    auto middle = [&runs](auto field) {
+        std::vector<double> values;
+        for (const Figures& run : runs)
+            values.push_back(static_cast<double>(run.*field));
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    Figures median;
+    median.startupMs = middle(&Figures::startupMs);
+    median.peakRssKb = static_cast<long>(middle(&Figures::peakRssKb));
+    return median;
+}
+
 }  // namespace
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     const std::string bin = Folder(argv[0]);
-    // The restart flag keeps an instance of the developer's own from
-    // stopping the measured one.
-    const Figures baseline = Measure(bin + "/minimal_qt_window", {});
-    const Figures program = Measure(bin + "/QuorvelDorud", {"r"});
-    if (baseline.startupMs < 0 || program.startupMs < 0) {
-        std::fprintf(stderr, "a window did not show (baseline %.1f ms, program %.1f ms)\n", baseline.startupMs,
-                     program.startupMs);
-        return 1;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<Figures> baselineRuns, programRuns;
+    // Alternating, so that both see the same state of the machine.
+    for (int round = 0; round < rounds; ++round) {
+        baselineRuns.push_back(Measure(bin + "/minimal_qt_window", {}));
+        // The restart flag keeps an instance of the developer's own from
+        // stopping the measured one.
+        programRuns.push_back(Measure(bin + "/QuorvelDorud", {"r"}));
+        if (baselineRuns.back().startupMs < 0 || programRuns.back().startupMs < 0) {
+            std::fprintf(stderr, "a window did not show (baseline %.1f ms, program %.1f ms)\n",
+                         baselineRuns.back().startupMs, programRuns.back().startupMs);
+            return 1;
+        }
     }
+    const Figures baseline = Median(baselineRuns);
+    const Figures program = Median(programRuns);
+    std::printf("median of %d runs each\n", rounds);
     std::printf("%-28s %12s %12s %8s %s\n", "", "baseline", "QuorvelDorud", "ratio", "goal");
     std::printf("%-28s %10.1f ms %10.1f ms %8.2f %s\n", "start-up to window shown", baseline.startupMs,
                 program.startupMs, program.startupMs / baseline.startupMs, "<= 1.5");
