@@ -65,6 +65,11 @@ ZRKTWinClient::~ZRKTWinClient()
     delete deviceNameDialog;
     delete discoveryCodeDialog;
     delete mainMenu;
+    // The form's widgets report focus changes to this window's slots; they
+    // go while the window is still whole, not when the base classes hide
+    // and destroy their children.
+    delete contentWidget;
+    contentWidget = nullptr;
 }
 
 void ZRKTWinClient::StopDiscoveryForGood()
