@@ -6,6 +6,7 @@
 #include "platform/ZRUtils/ApplicationUtils.h"
 #include "platform/ZRUtils/PathUtils.h"
 #include "platform/ZRUtils/ZRFontUtils.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/Controller/AppController.h"
 #include "zrktwinclient/Controller/YFFirebaseConrtoller.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv)
 
     OrbiskReport::Init(ZRConfigSys::IsDebugTest());
     OrbiskReport::StopReport(true);
+
+    // What the media session casts with on this system: the X display.
+    zr::media::InstallCastingMediaPlane();
 
     std::unique_ptr<AppController> controller = CreateAppController(argc, argv);
     controller->Start();

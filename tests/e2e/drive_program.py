@@ -10,6 +10,11 @@ Steps (each must pass, in order):
   list       the test receiver appears in the receiver list
   code       typing the receiver's code links: the receiver logs the
              link request and the success page shows
+  mirror     starting the mirror from the panel and choosing the desktop
+             makes the receiver decode frames of the screen's size
+  switch     switching from the toolbar to a window makes the frames take
+             the window's size
+  stop       the toolbar's stop ends the pictures
 """
 import glob
 import json
@@ -25,12 +30,17 @@ RECEIVER_LOG = os.environ["ZR_RECEIVER_LOG"]
 RECEIVER_CODES = os.environ["ZR_RECEIVER_CODES"]
 COMMANDS = os.environ["ZR_RECEIVER_COMMANDS"]
 SHOTS = os.environ.get("ZR_SCREENSHOT_DIR", "")
+BIN = os.path.join(os.environ.get("ZR_BINARY_DIR", ""), "bin")
 LOGS = os.path.join(os.environ["XDG_DATA_HOME"], "QuorvelDorud", "Log")
 ITEM_BLUE = (0x2A, 0x73, 0xFF)
+TARGET_GREEN = (0x36, 0xB3, 0x7E)
+STOP_RED = (0xF8, 0x5D, 0x50)
 
 
 def fail(step, why):
     print("FAIL %s: %s" % (step, why), file=sys.stderr)
+    print("--- the program's log, last lines", file=sys.stderr)
+    print("\n".join(program_log().splitlines()[-25:]), file=sys.stderr)
     sys.exit(1)
 
 
@@ -121,6 +131,51 @@ def find_item(path, window_box):
     return xs[len(xs) // 2], ys[len(ys) // 2]
 
 
+def find_blue(path, box):
+    """The middle of the program's blue in a part of the screen: a button
+    or an icon there."""
+    return find_colour(path, box, ITEM_BLUE)
+
+
+def find_colour(path, box, colour, tolerance=40):
+    hits = [(px, py) for px, py, rgb in pixels(path, box)
+            if all(abs(a - b) <= tolerance for a, b in zip(rgb, colour))]
+    if len(hits) < 20:
+        return None
+    xs = sorted(p[0] for p in hits)
+    ys = sorted(p[1] for p in hits)
+    return xs[len(xs) // 2], ys[len(ys) // 2]
+
+
+SPAWNED = []
+
+
+def spawn(*args):
+    SPAWNED.append(subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+
+def click(point):
+    run("xdotool", "mousemove", str(point[0]), str(point[1]), "click", "1")
+
+
+def receiver_command(command):
+    with open(COMMANDS, "w") as fifo:
+        fifo.write(command + "\n")
+
+
+def pictures():
+    """The receiver's account of the cast: frames, decoded, (width, height)."""
+    receiver_command("pictures")
+    time.sleep(0.3)
+    with open(RECEIVER_CODES) as f:
+        lines = [line.split() for line in f if line.startswith("pictures ")]
+    if not lines:
+        return None
+    _, frames, decoded, size = lines[-1]
+    width, height = (int(v) for v in size.split("x"))
+    return int(frames), int(decoded), (width, height)
+
+
 def receiver_code(form):
     with open(RECEIVER_CODES) as f:
         for line in f:
@@ -159,6 +214,122 @@ def main():
     screenshot("link-success")
     passed("code")
 
+    # The first link asks for this PC's name: keep the offered one (Return
+    # saves) and confirm the note that follows.
+    time.sleep(1.5)
+    screenshot("name-prompt")
+    run("xdotool", "key", "Return")
+    time.sleep(0.5)
+    shot = screenshot("name-note")
+    x, y, w, h = box
+    confirm = find_blue(shot, (x + w // 2, y + h // 2, w // 4, h // 5))
+    if not confirm:
+        fail("mirror", "the note after the name prompt has no confirm text (%s)" % shot)
+    click(confirm)
+    time.sleep(0.5)
+
+    # The panel after the link: its left card starts mirroring.
+    shot = screenshot("after-link")
+    x, y, w, h = box
+    # The button sits low on the white card; below the card the window's own
+    # blue begins.
+    start = find_blue(shot, (x + w * 15 // 100, y + h * 76 // 100, w * 30 // 100, h * 16 // 100))
+    if not start:
+        fail("mirror", "no start button on the panel (%s)" % shot)
+    click(start)
+    time.sleep(1.5)
+    shot = screenshot("window-picker")
+    # The picker offers the desktop first, chosen already; its mirror
+    # button is the blue one at the bottom right of the middle.
+    mirror = find_blue(shot, (x + w * 54 // 100, y + h * 91 // 100, w * 20 // 100, h * 7 // 100))
+    if not mirror:
+        fail("mirror", "no mirror button under the picker (%s)" % shot)
+    click(mirror)
+    time.sleep(1)
+    screenshot("mirror-asked")
+    seen = wait_for("mirror", lambda: (lambda p: p if p and p[1] >= 5 else None)(pictures()), 20)
+    if not seen:
+        asked = "asked" if received(6, 2) else "never asked for"
+        fail("mirror", "the receiver decoded no frames (%s); a stream was %s" % (pictures(), asked))
+    screen = tuple(int(v) for v in run("xdotool", "getdisplaygeometry").split())
+    if seen[2] != screen:
+        fail("mirror", "frames of %s, the screen is %s" % (seen[2], screen))
+    time.sleep(0.5)
+    screenshot("mirroring")
+    passed("mirror")
+
+    # A window to cast, 640 x 480, under a window manager (the window
+    # list is the manager's list of client windows).
+    spawn("openbox", "--sm-disable")
+    time.sleep(1)
+    spawn(os.path.join(BIN, "minimal_qt_window"), "--size", "640x480")
+    target = wait_for("window", lambda: run("xdotool", "search", "--onlyvisible", "--name", "minimal window",
+                                           check=False).split(), 20)
+    if not target:
+        fail("window", "the window to cast did not show")
+    toolbar = wait_for("window", lambda: run("xdotool", "search", "--onlyvisible", "--name", "^PQMToolTitle$",
+                                            check=False).split(), 10)
+    if not toolbar:
+        fail("window", "no casting toolbar")
+    tx, ty, tw, th = geometry(toolbar[0])
+    # The switch button is the toolbar's second; the frames go on meanwhile.
+    click((tx + tw * 43 // 100, ty + th * 55 // 100))
+    time.sleep(1.5)
+    shot = screenshot("switch-picker")
+    box = geometry(window)
+    x, y, w, h = box
+    tile = find_colour(shot, (x, y, w, h * 80 // 100), TARGET_GREEN)
+    if not tile:
+        fail("switch", "the window to cast is not in the picker (%s)" % shot)
+    click(tile)
+    time.sleep(0.3)
+    mirror = find_blue(screenshot("switch-chosen"), (x + w * 54 // 100, y + h * 91 // 100, w * 20 // 100, h * 7 // 100))
+    if not mirror:
+        fail("switch", "no mirror button under the picker")
+    before = pictures()
+    click(mirror)
+    tx2, ty2, tw2, th2 = geometry(target[0])
+
+    def window_sized():
+        now = pictures()
+        if not now or now[1] <= before[1] or now[2] == screen:
+            return None
+        return now
+    switched = wait_for("window", window_sized, 20)
+    if not switched:
+        fail("switch", "the frames kept the screen's size after choosing the window (%s)" % (pictures(),))
+    width, height = switched[2]
+    # The window's frame, its manager's title bar included; sizes even.
+    if abs(width - tw2) > 16 or not (th2 - 8 <= height <= th2 + 48):
+        fail("switch", "frames of %dx%d for a window of %dx%d" % (width, height, tw2, th2))
+    screenshot("window-cast")
+    passed("switch")
+
+    # Stopping from the toolbar: its red button ends the stream.
+    shot = screenshot("toolbar")
+    stop = find_colour(shot, (tx, ty, tw, th), STOP_RED)
+    if not stop:
+        fail("stop", "no stop button on the toolbar (%s)" % shot)
+    ended = lambda: [l for l in receiver_lines() if l.get("event") == "pictures ended"]
+    # A press that lands while the toolbar is being redrawn is lost, as a
+    # person's would be; a person presses again.
+    for _ in range(3):
+        click(stop)
+        if wait_for("stop", ended, 5):
+            break
+    else:
+        fail("stop", "the receiver's pictures did not end")
+    after = pictures()
+    time.sleep(1.5)
+    if pictures()[0] != after[0]:
+        fail("stop", "frames still arrive after the stop")
+    screenshot("stopped")
+    passed("stop")
+
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    finally:
+        for process in SPAWNED:
+            process.terminate()
