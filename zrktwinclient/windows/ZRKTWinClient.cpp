@@ -267,6 +267,9 @@ void ZRKTWinClient::ChangeViewInputPasswd()
     FocusFirstCell();
     ShowMirrorToolbar(false);
     ui->streamControlPanel->SetNumberOfWindow(0);
+    // Whatever the last link left in the panel (a switch under way, the
+    // window it shared) does not carry over to the next one.
+    ui->streamControlPanel->OnSessionEnded();
     CloseTipDialog();
 }
 
@@ -278,6 +281,7 @@ void ZRKTWinClient::ShowLinkErrorPage(int tip)
     ui->label_linkingImg->hide();
     ClearAndEnableCells();
     FocusFirstCell();
+    ui->streamControlPanel->OnSessionEnded();
     CloseTipDialog();
 }
 
