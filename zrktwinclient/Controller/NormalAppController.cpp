@@ -1,13 +1,8 @@
 #include "zrktwinclient/Controller/NormalAppController.h"
 
 #include "platform/ZRMediaPlayService/ZRMediaPlaySession.h"
-#include "platform/logging/Logger.h"
 #include "zrktwinclient/windows/MainWindow.h"
-
-#if __has_include("zrktwinclient/windows/ZRKTWinClient.h")
 #include "zrktwinclient/windows/ZRKTWinClient.h"
-#define ZR_HAVE_NORMAL_WINDOW 1
-#endif
 
 class NormalAppController::Impl {};
 
@@ -24,15 +19,7 @@ int NormalAppController::GetClientType() { return 3; }
 
 bool NormalAppController::IsAutoReconnect() { return false; }
 
-std::unique_ptr<MainWindow> NormalAppController::CreateView()
-{
-#ifdef ZR_HAVE_NORMAL_WINDOW
-    return std::make_unique<ZRKTWinClient>(this, nullptr);
-#else
-    ZRLOG(3, "NormalAppController::CreateView") << "the normal-mode window is not part of this build";
-    return nullptr;
-#endif
-}
+std::unique_ptr<MainWindow> NormalAppController::CreateView() { return std::make_unique<ZRKTWinClient>(this, nullptr); }
 
 void NormalAppController::SessionSocketError()
 {
