@@ -913,6 +913,9 @@ void MainWindow::StopLink()
         controller_->ReleaseStreamPlayService();
     }
     OnCloseDeviceList();
+    // The casting toolbar and the floating window belong to the panel.
+    if (StreamControlPanel* panel = GetStreamControlPanel())
+        panel->ResetStreamView();
     TitleBarAtRest();
 }
 

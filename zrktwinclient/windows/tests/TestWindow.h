@@ -33,6 +33,7 @@ public:
         calls << QStringLiteral("SetStreamWindowRect %1").arg(itype);
     }
     void CancelCutover() override { calls << QStringLiteral("CancelCutover"); }
+    void ResetStreamView() override { calls << QStringLiteral("ResetStreamView"); }
 };
 
 // The smallest concrete main window: records the concrete slots it is

@@ -273,6 +273,7 @@ private slots:
         QVERIFY(!window.ui_->disconnectButton->isHidden());
         QVERIFY(window.ui_->appNameLabel->isHidden());
         window.StopLink();
+        QVERIFY(window.panel->calls.contains(QStringLiteral("ResetStreamView")));
         QVERIFY(window.ui_->disconnectButton->isHidden());
         QVERIFY(!window.ui_->appNameLabel->isHidden());
         window.SetCompactTitleBar(true);
