@@ -1,5 +1,7 @@
 #include "platform/ZRMediaPlayService/SessionCore.h"
 
+#include "platform/os/Ipv4Text.h"
+
 #include "YFProtocol/YFProtocol.h"
 #include "platform/ZRMediaPlayService/IZRMediaPlayClient.h"
 #include "platform/ZRMediaPlayService/SessionWire.h"
@@ -75,9 +77,7 @@ SessionCore::~SessionCore()
 
 std::string SessionCore::PeerAddress() const
 {
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &peer_.sin_addr, text, sizeof text);
-    return text;
+    return zr::os::Ipv4Text(peer_.sin_addr);
 }
 
 void SessionCore::Touch() { lastReceivedMs_ = NowMs(); }

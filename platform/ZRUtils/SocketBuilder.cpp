@@ -1,5 +1,7 @@
 #include "platform/ZRUtils/SocketBuilder.h"
 
+#include "platform/os/Ipv4Text.h"
+
 #include "platform/logging/Logger.h"
 
 #include <arpa/inet.h>
@@ -95,9 +97,7 @@ std::string LocalAddress(int fd)
     socklen_t length = sizeof local;
     if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0)
         return {};
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &local.sin_addr, text, sizeof text);
-    return text;
+    return zr::os::Ipv4Text(local.sin_addr);
 }
 
 }  // namespace
@@ -171,9 +171,7 @@ bool SocketBuilder::Start()
             std::lock_guard<std::mutex> lock(shared->mutex);
             shared->localIp = LocalAddress(fd);
         } else {
-            char text[INET_ADDRSTRLEN] = {};
-            inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-            ZRLOG(1, "SocketBuilder::Start") << "connect to " << text << ":" << ntohs(peer.sin_port)
+            ZRLOG(1, "SocketBuilder::Start") << "connect to " << zr::os::Ipv4Text(peer.sin_addr) << ":" << ntohs(peer.sin_port)
                                              << " failed: " << std::strerror(error);
         }
         if (working->load() && observer) {

@@ -1,5 +1,7 @@
 #include "zrktwinclient/Controller/AppController.h"
 
+#include "platform/os/Ipv4Text.h"
+
 #include "platform/ZRTools/OrbiskReport.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/ZRUtils/ApplicationUtils.h"
@@ -27,15 +29,6 @@ namespace {
 // Waits for the threads of everything the controller stopped, before the
 // objects they call back are destroyed.
 constexpr std::chrono::seconds kThreadsEndWait{15};
-
-std::string DottedAddress(uint32_t networkOrder)
-{
-    in_addr address{};
-    address.s_addr = networkOrder;
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address, text, sizeof text);
-    return text;
-}
 
 }  // namespace
 
@@ -199,7 +192,7 @@ void AppController::StartLink(const std::string& code, bool autoReconnect)
     const PinCodeCandidate first = candidates_.front();
     ZRLOG(1, "AppController::StartLink") << "parse pincode sucess.type:" << (first.type ? 1 : 0)
                                          << ",ip:" << first.ip << ",port:" << first.port;
-    StartLink(DottedAddress(first.ip), static_cast<uint16_t>(first.port), false, false);
+    StartLink(zr::os::Ipv4Text(first.ip), static_cast<uint16_t>(first.port), false, false);
     impl_->pinText = code;
 }
 
@@ -251,7 +244,7 @@ void AppController::SocketBuilt(bool built, int& socket, sockaddr peer)
     bool flag = true;
     if (!candidates_.empty()) {
         if (built)
-            impl_->pingController->Ping(DottedAddress(candidates_.front().ip));
+            impl_->pingController->Ping(zr::os::Ipv4Text(candidates_.front().ip));
         flag = candidates_.front().type;
         candidates_.erase(candidates_.begin());
     }
@@ -334,7 +327,7 @@ void AppController::TryOtherPinCodeImpl()
     std::lock_guard<std::recursive_mutex> lock(impl_->mainLock);
     if (!candidates_.empty()) {
         const PinCodeCandidate next = candidates_.front();
-        StartLink(DottedAddress(next.ip), static_cast<uint16_t>(next.port), false, false);
+        StartLink(zr::os::Ipv4Text(next.ip), static_cast<uint16_t>(next.port), false, false);
     }
     ZRLOG(1, "AppController::TryOtherPinCodeImpl") << "try another pincode";
 }

@@ -1,5 +1,7 @@
 #include "zrktwinclient/Controller/ZRPinCodeController.h"
 
+#include "platform/os/Ipv4Text.h"
+
 #include "platform/ZRTools/NetworkMonitor.h"
 #include "platform/ZRTools/ParsePinCode.h"
 #include "platform/ZRUtils/Singleton.h"
@@ -33,15 +35,6 @@ std::string SubnetPrefix(const std::string& dotted)
         begin = end + 1;
     }
     return parts == 3 ? prefix : std::string();
-}
-
-std::string Dotted(uint32_t networkOrder)
-{
-    in_addr address{};
-    address.s_addr = networkOrder;
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address, text, sizeof text);
-    return text;
 }
 
 }  // namespace
@@ -107,7 +100,7 @@ std::vector<PinCodeCandidate> ZRPinCodeController::GetPinCode(std::string code)
         if (!own.empty()) {
             int lastMatch = -1;
             for (size_t i = 0; i < result.size(); ++i) {
-                if (SubnetPrefix(Dotted(result[i].ip)) == own)
+                if (SubnetPrefix(zr::os::Ipv4Text(result[i].ip)) == own)
                     lastMatch = static_cast<int>(i);
             }
             if (lastMatch == 1) {
