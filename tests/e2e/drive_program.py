@@ -305,19 +305,28 @@ def main():
     screenshot("window-cast")
     passed("switch")
 
-    # Stopping from the toolbar: its red button ends the stream.
-    shot = screenshot("toolbar")
-    stop = find_colour(shot, (tx, ty, tw, th), STOP_RED)
-    if not stop:
-        fail("stop", "no stop button on the toolbar (%s)" % shot)
+    # Stopping from the toolbar: its red button ends the stream. The toolbar
+    # folds to its small tab after 3 s without the pointer, which a slow
+    # run easily reaches; like a person, point at it first so it unfolds.
     ended = lambda: [l for l in receiver_lines() if l.get("event") == "pictures ended"]
-    # A press that lands while the toolbar is being redrawn is lost, as a
-    # person's would be; a person presses again.
+    shot = None
     for _ in range(3):
+        tx, ty, tw, th = geometry(toolbar[0])
+        run("xdotool", "mousemove", str(tx + tw // 2), str(ty + th // 2))
+        time.sleep(0.8)
+        tx, ty, tw, th = geometry(toolbar[0])
+        shot = screenshot("toolbar")
+        stop = find_colour(shot, (tx, ty, tw, th), STOP_RED)
+        if not stop:
+            continue
+        # A press that lands while the toolbar is being redrawn is lost, as a
+        # person's would be; a person presses again.
         click(stop)
         if wait_for("stop", ended, 5):
             break
     else:
+        if not stop:
+            fail("stop", "no stop button on the toolbar (%s)" % shot)
         fail("stop", "the receiver's pictures did not end")
     after = pictures()
     time.sleep(1.5)
