@@ -242,6 +242,10 @@ void MainWindow::ShowMainWindow()
     if (hostLink_)
         hostLink_->RemoteMessageWindow()->SendClientStartMessage();
     show();
+    // A program just started is the one the user turns to: in front, with
+    // the keyboard.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::RegisterSessionService(std::shared_ptr<ISessionChannel> channel)

@@ -598,6 +598,12 @@ void ZRKTWinClient::changeEvent(QEvent* event)
         windowInFront = isActiveWindow();
         if (QApplication::activeWindow() != this && mainMenu)
             mainMenu->hide();
+        // The focus watch takes the first cell out while another program is
+        // in front; back in front, the code page takes typing again.
+        if (windowInFront && CurrentPage() == PageBeforeLink) {
+            ui->number1->setEnabled(true);
+            SetNumberLineEditFoucs();
+        }
     }
 }
 
