@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
 
@@ -42,6 +43,10 @@ constexpr char kRemoteConfigAddress[] = "RemoteConfigAddress";
 constexpr char kRemoteConfigCaFile[] = "RemoteConfigCaFile";
 constexpr char kRemoteConfigFile[] = "RemoteConfigFile";
 constexpr char kClientServiceCommand[] = "ClientServiceCommand";
+constexpr char kDongleVendorId[] = "DongleVendorId";
+constexpr char kDongleMarkerPath[] = "DongleMarkerPath";
+constexpr char kDefaultDongleVendorId[] = "3a1f";
+constexpr char kDefaultDongleMarkerPath[] = "/data/q7d2k9m4x1c8v5b3n6z0w2e4r7t9y1u3i5o8p0a2s4d6f8g1h3j5l7k9m";
 constexpr char kDefaultAppName[] = "QuorvelDorud";
 constexpr char kLinkTimeFormat[] = "MM/dd/yyyy hh:mm";
 
@@ -267,6 +272,22 @@ std::string ZRConfigSys::GetUsageReportAddress()
 std::string ZRConfigSys::GetRemoteConfigAddress() { return Get(kRemoteConfigAddress).toString().toStdString(); }
 std::string ZRConfigSys::GetRemoteConfigCaFile() { return Get(kRemoteConfigCaFile).toString().toStdString(); }
 std::string ZRConfigSys::GetRemoteConfigFile() { return Get(kRemoteConfigFile).toString().toStdString(); }
+
+uint16_t ZRConfigSys::GetDongleVendorId()
+{
+    static const QRegularExpression form("^[0-9a-fA-F]{4}$");
+    QString text = Get(kDongleVendorId, kDefaultDongleVendorId).toString();
+    if (!form.match(text).hasMatch())
+        text = kDefaultDongleVendorId;
+    return static_cast<uint16_t>(text.toUInt(nullptr, 16));
+}
+
+std::string ZRConfigSys::GetDongleMarkerPath()
+{
+    static const QRegularExpression form("^/data/[a-z0-9]{57}$");
+    const QString text = Get(kDongleMarkerPath, kDefaultDongleMarkerPath).toString();
+    return form.match(text).hasMatch() ? text.toStdString() : std::string(kDefaultDongleMarkerPath);
+}
 
 std::vector<std::string> ZRConfigSys::GetClientServiceCommand()
 {

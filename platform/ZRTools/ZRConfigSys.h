@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,14 @@ public:
     // Stops the ZRExtendScreen process this program started, by its
     // process id; nothing when there is none.
     static void CloseExtendScreenExe();
+
+    // The USB vendor id of the casting dongle ("DongleVendorId", four
+    // hexadecimal digits); a stored value of another form gives the default.
+    static uint16_t GetDongleVendorId();
+    // The marker file the client writes on the dongle before each file
+    // read ("DongleMarkerPath": "/data/" and 57 of [a-z0-9]); a stored
+    // value of another form gives the default.
+    static std::string GetDongleMarkerPath();
 
     static std::string GetPolicyId();
     static void SetPolicyId(const std::string& policyId);

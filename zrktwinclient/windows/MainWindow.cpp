@@ -254,6 +254,10 @@ void MainWindow::ShowMainWindow()
     if (hostLink_)
         hostLink_->RemoteMessageWindow()->SendClientStartMessage();
     show();
+    // A program just started is the one the user turns to: in front, with
+    // the keyboard.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::RegisterSessionService(std::shared_ptr<ISessionChannel> channel)
@@ -595,10 +599,18 @@ void MainWindow::OnSetChangeOrientation()
 
 void MainWindow::OnSetMasterMode(bool bIsControlMode) { masterMode_ = bIsControlMode; }
 
-void MainWindow::OnNetWorkFail()
+void MainWindow::OnNetWorkFail() { ResetViewsAfterLink(); }
+
+void MainWindow::ResetViewsAfterLink()
 {
     if (StreamControlPanel* panel = GetStreamControlPanel())
-        panel->ResetStreamView();
+        panel->OnSessionEnded();
+    loadingOverlay_->hide();
+    if (pickerTopmost_) {
+        RestoreTitleButtons();
+        ClearTopmost();
+    }
+    OnCloseDeviceList();
     TitleBarAtRest();
 }
 
@@ -903,6 +915,11 @@ void MainWindow::OnShowWindow()
 void MainWindow::OnHideTop()
 {
     showMinimized();
+    RestoreTitleButtons();
+}
+
+void MainWindow::RestoreTitleButtons()
+{
     SetButtonLook(ui_->menuButton, ButtonLook("menuButton", "menu_normal.png", "menu_hover.png"), true);
     SetButtonLook(ui_->miniButton, ButtonLook("miniButton", "minimize_normal.png", "minimize_hover.png"), true);
     if (controlGranted_)
@@ -972,11 +989,7 @@ void MainWindow::StopLink()
         controller_->StopSession();
         controller_->ReleaseStreamPlayService();
     }
-    OnCloseDeviceList();
-    // The casting toolbar and the floating window belong to the panel.
-    if (StreamControlPanel* panel = GetStreamControlPanel())
-        panel->ResetStreamView();
-    TitleBarAtRest();
+    ResetViewsAfterLink();
 }
 
 #include "moc_MainWindow.cpp"
