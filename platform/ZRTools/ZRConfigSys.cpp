@@ -4,6 +4,7 @@
 #include "platform/ZRTools/ExtendScreenProcess.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/SharedNameFile.h"
 
 #include <QDateTime>
 #include <QLockFile>
@@ -21,6 +22,9 @@
 namespace {
 
 // Keys of the settings file.
+// Where ZRExtendScreen finds this program's executable name.
+constexpr char kExtendScreenNameFile[] = "DorudMemory_PQMName";
+constexpr size_t kExtendScreenNameSize = 2056;
 constexpr char kLanguage[] = "Language";
 constexpr char kDebugTest[] = "DebugTest";
 constexpr char kAgreePrivacyPolicy[] = "AgreePrivacyPolicy";
@@ -299,6 +303,10 @@ std::vector<std::string> ZRConfigSys::GetClientServiceCommand()
 
 bool ZRConfigSys::StartExtendScreenExe()
 {
+    // The program ends itself once no process of this name runs; the name
+    // is written before it starts, so its first look finds it.
+    if (!zr::os::WriteSharedNameFile(kExtendScreenNameFile, zr::os::ExecutableName(), kExtendScreenNameSize))
+        ZRLOG(2, "ZRConfigSys::StartExtendScreenExe") << "cannot write the program name for ZRExtendScreen";
     return zr::tools::ExtendScreenProcess::Start(zr::os::ExecutableFolder() + "/ZRExtendScreen", {});
 }
 

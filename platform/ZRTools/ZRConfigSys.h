@@ -101,8 +101,11 @@ public:
     static std::vector<std::string> GetClientServiceCommand();
 
     // Starts the virtual monitor program ZRExtendScreen (beside the
-    // executable) unless the one this program started still runs; true
-    // when it runs afterwards.
+    // executable, standard input /dev/null) unless the one this program
+    // started still runs; true when it runs afterwards. This program's
+    // executable name goes first to "<runtime folder>/DorudMemory_PQMName"
+    // (mode 0600): the program ends itself once no process of that name
+    // runs.
     static bool StartExtendScreenExe();
     // Stops the ZRExtendScreen process this program started, by its
     // process id; nothing when there is none.

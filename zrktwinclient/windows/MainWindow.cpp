@@ -400,7 +400,12 @@ void MainWindow::OnCloseButtonClick()
         if (StreamControlPanel* panel = GetStreamControlPanel())
             panel->CancelCutover();
     }
-    hide();
+    // Without a tray nothing would bring a hidden window back (a second
+    // start only finds this one running): the taskbar keeps it instead.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
 }
 
 void MainWindow::OnMinimumButtonClick() { showMinimized(); }
