@@ -20,6 +20,8 @@
 
 class PinCodeLineEdit;
 class SSDP;
+class YFUpdateDialog;
+class ZRCheckUpdateDialog;
 class ZRMainMenu;
 
 namespace Ui {
@@ -90,6 +92,8 @@ public:
     ZRNotifyMsgDialog* DiscoveryCodeDialog() const { return discoveryCodeDialog; }
     ZRNotifyMsgDialog* DeviceNameDialog() const { return deviceNameDialog; }
     ZRMainMenu* MainMenu() const { return mainMenu; }
+    ZRCheckUpdateDialog* CheckUpdateDialog() const { return checkUpdateDialog; }
+    YFUpdateDialog* UpdateDialog() const { return updateDialog; }
     ZRSystemTray* SystemTray() { return &tray; }
     PinCodeLineEdit* NumberEdit(int index) const { return numberEdits.at(static_cast<size_t>(index)); }
     SSDP* Discovery() const { return ssdp; }
@@ -138,6 +142,8 @@ private slots:
     void OnServiceDiscoveryCallBackSgl(ZRNotifyMsgDialog::ClickType cbtype);
     void OnModidyName(ZRNotifyMsgDialog::ClickType cbtype);
     void OnSaveDeviceNameTip(ZRNotifyMsgDialog::ClickType cbtype);
+    void OnUpdateNow();
+    void OnShowUpdateDialog(std::string version, std::string desc, bool existFile);
     void OnOtherWindowTop();
     void OnStartMirror();
 
@@ -214,10 +220,11 @@ private:
     ZRSystemTray tray;
     QWidget* contentWidget = nullptr;
     ZRMainMenu* mainMenu = nullptr;
-    // The settings page and the about and update dialogs come with their
-    // own windows; until then the window runs without them.
+    // The settings page comes with its own window; until then the window
+    // runs without it.
     QWidget* settingDialog = nullptr;
-    QWidget* checkUpdateDialog = nullptr;
+    ZRCheckUpdateDialog* checkUpdateDialog = nullptr;
+    YFUpdateDialog* updateDialog = nullptr;
     ZRNotifyMsgDialog* discoveryCodeDialog = nullptr;
     std::array<PinCodeLineEdit*, kHexCells> numberEdits{};
     SSDP* ssdp = nullptr;
