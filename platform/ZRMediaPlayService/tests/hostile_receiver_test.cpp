@@ -24,9 +24,25 @@
 #include <iostream>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZR_FREED_MEMORY_IS_HELD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZR_FREED_MEMORY_IS_HELD 1
+#endif
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
+
+// The address sanitizer keeps freed blocks in quarantine (256 MiB), so
+// resident memory says nothing there about what the session holds.
+#ifdef ZR_FREED_MEMORY_IS_HELD
+constexpr bool kMemoryTellsWhatIsHeld = false;
+#else
+constexpr bool kMemoryTellsWhatIsHeld = true;
+#endif
 
 // Resident memory of this process in MiB: now, or the peak since the
 // last ResetPeakMemory.
@@ -154,7 +170,7 @@ TEST_P(HostileReceiverTest, EndsInARefusalOrALostLinkWithinBoundedMemory)
     EXPECT_EQ(h.client.WaitFor(c.expected, 30s), c.expected);
     const double peak = MemoryMb("VmHWM:");
     std::cout << c.name << ": resident memory " << before << " MiB before, " << peak << " MiB at the peak\n";
-    if (c.mostMemoryMb > 0) {
+    if (c.mostMemoryMb > 0 && kMemoryTellsWhatIsHeld) {
         EXPECT_LT(peak - before, c.mostMemoryMb);
     }
     EXPECT_EQ(h.client.Count(c.absent), 0);
