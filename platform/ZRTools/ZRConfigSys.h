@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -100,12 +101,23 @@ public:
     static std::vector<std::string> GetClientServiceCommand();
 
     // Starts the virtual monitor program ZRExtendScreen (beside the
-    // executable) unless the one this program started still runs; true
-    // when it runs afterwards.
+    // executable, standard input /dev/null) unless the one this program
+    // started still runs; true when it runs afterwards. This program's
+    // executable name goes first to "<runtime folder>/DorudMemory_PQMName"
+    // (mode 0600): the program ends itself once no process of that name
+    // runs.
     static bool StartExtendScreenExe();
     // Stops the ZRExtendScreen process this program started, by its
     // process id; nothing when there is none.
     static void CloseExtendScreenExe();
+
+    // The USB vendor id of the casting dongle ("DongleVendorId", four
+    // hexadecimal digits); a stored value of another form gives the default.
+    static uint16_t GetDongleVendorId();
+    // The marker file the client writes on the dongle before each file
+    // read ("DongleMarkerPath": "/data/" and 57 of [a-z0-9]); a stored
+    // value of another form gives the default.
+    static std::string GetDongleMarkerPath();
 
     static std::string GetPolicyId();
     static void SetPolicyId(const std::string& policyId);

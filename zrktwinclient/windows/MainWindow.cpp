@@ -242,6 +242,10 @@ void MainWindow::ShowMainWindow()
     if (hostLink_)
         hostLink_->RemoteMessageWindow()->SendClientStartMessage();
     show();
+    // A program just started is the one the user turns to: in front, with
+    // the keyboard.
+    raise();
+    activateWindow();
 }
 
 void MainWindow::RegisterSessionService(std::shared_ptr<ISessionChannel> channel)
@@ -374,7 +378,12 @@ void MainWindow::OnCloseButtonClick()
         if (StreamControlPanel* panel = GetStreamControlPanel())
             panel->CancelCutover();
     }
-    hide();
+    // Without a tray nothing would bring a hidden window back (a second
+    // start only finds this one running): the taskbar keeps it instead.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
 }
 
 void MainWindow::OnMinimumButtonClick() { showMinimized(); }
@@ -571,10 +580,18 @@ void MainWindow::OnSetChangeOrientation()
 
 void MainWindow::OnSetMasterMode(bool bIsControlMode) { masterMode_ = bIsControlMode; }
 
-void MainWindow::OnNetWorkFail()
+void MainWindow::OnNetWorkFail() { ResetViewsAfterLink(); }
+
+void MainWindow::ResetViewsAfterLink()
 {
     if (StreamControlPanel* panel = GetStreamControlPanel())
-        panel->ResetStreamView();
+        panel->OnSessionEnded();
+    loadingOverlay_->hide();
+    if (pickerTopmost_) {
+        RestoreTitleButtons();
+        ClearTopmost();
+    }
+    OnCloseDeviceList();
     TitleBarAtRest();
 }
 
@@ -847,6 +864,11 @@ void MainWindow::OnShowWindow()
 void MainWindow::OnHideTop()
 {
     showMinimized();
+    RestoreTitleButtons();
+}
+
+void MainWindow::RestoreTitleButtons()
+{
     SetButtonLook(ui_->menuButton, ButtonLook("menuButton", "menu_normal.png", "menu_hover.png"), true);
     SetButtonLook(ui_->miniButton, ButtonLook("miniButton", "minimize_normal.png", "minimize_hover.png"), true);
     if (controlGranted_)
@@ -912,11 +934,7 @@ void MainWindow::StopLink()
         controller_->StopSession();
         controller_->ReleaseStreamPlayService();
     }
-    OnCloseDeviceList();
-    // The casting toolbar and the floating window belong to the panel.
-    if (StreamControlPanel* panel = GetStreamControlPanel())
-        panel->ResetStreamView();
-    TitleBarAtRest();
+    ResetViewsAfterLink();
 }
 
 #include "moc_MainWindow.cpp"

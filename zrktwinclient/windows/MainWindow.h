@@ -275,6 +275,12 @@ protected:
     // Keeps the window above all others or lets it go back.
     void SetTopmost(bool topmost);
     void ClearTopmost();
+    // Every end of a link (the receiver's close, a socket error, a
+    // time-out, the network's loss, the user's unlink) leaves the views as
+    // a new link finds them: the stream panel without a stream, a switch or
+    // a picker, mirror and reverse screen ready, no device list, the title
+    // bar at rest.
+    void ResetViewsAfterLink();
 
     std::unique_ptr<Ui::ZRMainWindow> ui_;
     std::weak_ptr<ISessionChannel> sessionService_;
@@ -282,6 +288,8 @@ protected:
 private:
     void BuildLoadingOverlay();
     void TitleBarAtRest();
+    // The title-bar buttons as they are when the picker is not on top.
+    void RestoreTitleButtons();
     // A one-button notice over the main frame, discarded once answered.
     void RunNotice(const QString& text);
     // Runs the tip dialog modally; false when the window went away

@@ -59,6 +59,7 @@ public:
     void Start(const MediaTarget& t) override
     {
         log_->Add(QStringLiteral("Start(%1,%2)").arg(t.window).arg(t.mirrorType));
+        log_->Add(QStringLiteral("Start at %1 kbit/s").arg(t.bitRate));
     }
     void Pause() override { log_->Add("Pause"); }
     void Resume() override { log_->Add("Resume"); }
@@ -204,6 +205,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(panel->CaptureItems().size(), size_t(3), 5000);
         QTest::mouseDClick(panel->CaptureItems()[2], Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(sender_->Has(QStringLiteral("Start(%1,2)").arg(kSlides)), 10000);
+        // The first stream of the link starts with the clarity the panel shows.
+        QVERIFY(sender_->Has("Start at 1024 kbit/s"));
         QTRY_VERIFY_WITH_TIMEOUT(Views().contains("PushingStream"), 5000);
         QVERIFY(toolbar->IsActive());
         QVERIFY(!panel->Form().btn_start_mirror->isEnabled());
