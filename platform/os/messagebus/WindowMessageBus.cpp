@@ -6,6 +6,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -274,7 +276,14 @@ bool WindowMessageEndpoint::Open()
         return false;
     }
     listener_ = fd;
+    // The serving thread takes no process signal: a program that waits for
+    // SIGTERM on its own thread (signalfd) must still get it there.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
     server_ = std::thread(&WindowMessageEndpoint::Serve, this);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return true;
 }
 
