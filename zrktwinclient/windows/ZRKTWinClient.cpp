@@ -117,7 +117,7 @@ void ZRKTWinClient::InitClientWidget()
     ui->search_devices->setGraphicsEffect(CardShadow(this));
     ui->page_before_link->installEventFilter(this);
 
-    checkUpdateDialog = new ZRCheckUpdateDialog([] { return QCoreApplication::translate("ZRKTWinClient", "app_name"); },
+    checkUpdateDialog = new ZRCheckUpdateDialog([] { return QCoreApplication::translate("QObject", "app_name"); },
                                                 GetMainFrame());
     checkUpdateDialog->hide();
     updateDialog = new YFUpdateDialog(GetMainFrame());
