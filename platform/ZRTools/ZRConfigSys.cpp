@@ -283,6 +283,11 @@ bool ZRConfigSys::StartExtendScreenExe()
 
 void ZRConfigSys::CloseExtendScreenExe() { zr::tools::ExtendScreenProcess::Close(); }
 
+std::string ZRConfigSys::GetTermsOfServiceAddress() { return Get("TermsOfServiceAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPrivacyPolicyAddress() { return Get("PrivacyPolicyAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPlanTermsAddress() { return Get("PlanTermsAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetUserExperienceAddress() { return Get("UserExperienceAddress").toString().toStdString(); }
+
 std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }
 void ZRConfigSys::SetPolicyId(const std::string& policyId)
 {

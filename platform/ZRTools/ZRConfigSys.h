@@ -107,6 +107,14 @@ public:
     // process id; nothing when there is none.
     static void CloseExtendScreenExe();
 
+    // Addresses of the product's pages, shared by every window that shows
+    // or opens them; empty by default (the text is shown without a link
+    // and nothing opens).
+    static std::string GetTermsOfServiceAddress();   // "TermsOfServiceAddress"
+    static std::string GetPrivacyPolicyAddress();    // "PrivacyPolicyAddress"
+    static std::string GetPlanTermsAddress();        // "PlanTermsAddress"
+    static std::string GetUserExperienceAddress();   // "UserExperienceAddress"
+
     static std::string GetPolicyId();
     static void SetPolicyId(const std::string& policyId);
 
