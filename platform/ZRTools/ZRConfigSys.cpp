@@ -312,6 +312,41 @@ bool ZRConfigSys::StartExtendScreenExe()
 
 void ZRConfigSys::CloseExtendScreenExe() { zr::tools::ExtendScreenProcess::Close(); }
 
+std::string ZRConfigSys::GetTermsOfServiceAddress() { return Get("TermsOfServiceAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPrivacyPolicyAddress() { return Get("PrivacyPolicyAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPlanTermsAddress() { return Get("PlanTermsAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetUserExperienceAddress() { return Get("UserExperienceAddress").toString().toStdString(); }
+
+ZRConfigSys::OtaServerSettings ZRConfigSys::GetOtaServerSettings(const std::string& environment)
+{
+    const bool test = environment == "test";
+    const QString shared = test ? "OtaTest" : "OtaRelease";
+    QString edition = "OtaRelease";
+    if (test)
+        edition = "OtaTest";
+    else if (environment == "Lumora" || environment == "Tessaview")
+        edition = QString("Ota") + QString::fromStdString(environment);
+    const auto text = [](const QString& key, const char* fallback = "") {
+        return Get(key.toUtf8().constData(), QString(fallback)).toString().toStdString();
+    };
+    OtaServerSettings settings;
+    settings.baseUrl = text(shared + "BaseUrl");
+    settings.secret = text(shared + "Secret");
+    settings.appKey = text(edition + "AppKey");
+    settings.gatewayKey = text("OtaGatewayKey", "wqz-ubr-kex");
+    return settings;
+}
+
+std::string ZRConfigSys::GetOtaSignModule()
+{
+    return Get("OtaSignModule", QString("moduleifp-ota-platform")).toString().toStdString();
+}
+std::string ZRConfigSys::GetOtaHeaderModule()
+{
+    return Get("OtaHeaderModule", QString("roz-ota-platform")).toString().toStdString();
+}
+std::string ZRConfigSys::GetOtaCaFile() { return Get("OtaCaFile").toString().toStdString(); }
+
 std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }
 void ZRConfigSys::SetPolicyId(const std::string& policyId)
 {
