@@ -18,7 +18,7 @@
 #include "zrktwinclient/Controller/NormalAppController.h"
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRVideoRenderer.h"
-#include "zrktwinclient/windows/MainWindow.h"
+#include "zrktwinclient/windows/tests/QuietMainWindow.h"
 
 extern "C" {
 #include <libavutil/pixfmt.h>
@@ -153,9 +153,9 @@ void RunFor(int seconds)
 }
 
 // The smallest concrete main window; it times the frames it hands on.
-class TimedMainWindow : public MainWindow {
+class TimedMainWindow : public QuietMainWindow {
 public:
-    explicit TimedMainWindow(AppController* controller) : MainWindow(controller, nullptr) {}
+    explicit TimedMainWindow(AppController* controller) : QuietMainWindow(controller) {}
 
     void RenderYuvFrame(int width, int height, uint8_t** planes, int* pitches) override
     {
@@ -172,21 +172,7 @@ public:
     std::vector<double> convert;
     std::atomic<bool> linked{false};
 
-    void OnChangeViewLinkError() override {}
-    void OnChangeViewNotSupport5G() override {}
-    void OnChangeViewLinkDHCPError() override {}
-    void OnChangeViewLinkLimitExceed() override {}
-    void OnChangeViewRetryPushStream() override {}
-    void OnChangeViewStartPushStream() override {}
-    void OnPushingStream() override {}
-    void OnChangeViewSessionClosed() override {}
     void OnChangeViewLinkSuccess() override { linked = true; }
-    void OnStreamPlayRespRefused() override {}
-    void OnSetReceiverName(QString) override {}
-    void OnSetNewestNetInfo(INetworkMonitor::NetInfoPack) override {}
-    StreamControlPanel* GetStreamControlPanel() override { return nullptr; }
-    void OnChangeViewServerAutoDisconect() override {}
-    void SetInputFocus() override {}
 };
 
 std::shared_ptr<NetworkMonitor> WiredNetwork()
