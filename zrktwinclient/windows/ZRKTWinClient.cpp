@@ -14,6 +14,7 @@
 #include "zrktwinclient/windows/YFTipDialog.h"
 #include "zrktwinclient/windows/ZRLinkAnimationWidget.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -68,6 +69,7 @@ ZRKTWinClient::~ZRKTWinClient()
     delete deviceNameDialog;
     delete discoveryCodeDialog;
     delete checkUpdateDialog;
+    delete settingDialog;
     delete mainMenu;
     // The form's widgets report focus changes to this window's slots; they
     // go while the window is still whole, not when the base classes hide
@@ -123,6 +125,8 @@ void ZRKTWinClient::InitClientWidget()
     updateDialog = new YFUpdateDialog(GetMainFrame());
     updateDialog->hide();
 
+    settingDialog = new ZRSettingDialog(this, GetMainFrame());
+    settingDialog->hide();
     discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
     discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
     discoveryCodeDialog->hide();
@@ -185,6 +189,8 @@ void ZRKTWinClient::InitClientConnections()
     connect(checkUpdateDialog, &ZRCheckUpdateDialog::VisibleUpgradeIcon, this, &MainWindow::VisibleUpgradeIcon);
     connect(checkUpdateDialog, &ZRCheckUpdateDialog::ShowUpdateDialog, this, &ZRKTWinClient::OnShowUpdateDialog);
     connect(updateDialog, &YFUpdateDialog::UpdateNow, this, &ZRKTWinClient::OnUpdateNow);
+    connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
+    connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
 
     InitStreamControlPanel(panel);
 }
@@ -558,9 +564,13 @@ void ZRKTWinClient::OnUpdateNow()
 
 void ZRKTWinClient::OnMenuSetting()
 {
-    if (settingDialog)
-        settingDialog->show();
+    emit settingDialog->ShowMenuSetting();
+    settingDialog->show();
 }
+
+void ZRKTWinClient::OnDeviceNameChanged() { slot_unlink(); }
+
+void ZRKTWinClient::OnSwitchUserProtocol() { ShowQuitUserExperiencePlan(); }
 
 void ZRKTWinClient::StoreDeviceName(const QString& name)
 {

@@ -23,6 +23,7 @@ class SSDP;
 class YFUpdateDialog;
 class ZRCheckUpdateDialog;
 class ZRMainMenu;
+class ZRSettingDialog;
 
 namespace Ui {
 class ZRKTWinClient;
@@ -94,6 +95,7 @@ public:
     ZRMainMenu* MainMenu() const { return mainMenu; }
     ZRCheckUpdateDialog* CheckUpdateDialog() const { return checkUpdateDialog; }
     YFUpdateDialog* UpdateDialog() const { return updateDialog; }
+    ZRSettingDialog* SettingDialog() const { return settingDialog; }
     ZRSystemTray* SystemTray() { return &tray; }
     PinCodeLineEdit* NumberEdit(int index) const { return numberEdits.at(static_cast<size_t>(index)); }
     SSDP* Discovery() const { return ssdp; }
@@ -136,6 +138,8 @@ private slots:
     void SetNumberLineEditFoucs();
     void OnMenuAbout();
     void OnMenuSetting();
+    void OnDeviceNameChanged();
+    void OnSwitchUserProtocol();
     void OnReconnection();
     void OnUpdateServiceRecords(std::vector<SSDPRecord>& vector);
     void OnClickServiceRecords();
@@ -220,11 +224,9 @@ private:
     ZRSystemTray tray;
     QWidget* contentWidget = nullptr;
     ZRMainMenu* mainMenu = nullptr;
-    // The settings page comes with its own window; until then the window
-    // runs without it.
-    QWidget* settingDialog = nullptr;
     ZRCheckUpdateDialog* checkUpdateDialog = nullptr;
     YFUpdateDialog* updateDialog = nullptr;
+    ZRSettingDialog* settingDialog = nullptr;
     ZRNotifyMsgDialog* discoveryCodeDialog = nullptr;
     std::array<PinCodeLineEdit*, kHexCells> numberEdits{};
     SSDP* ssdp = nullptr;
