@@ -4,6 +4,8 @@
 #include "platform/logging/Logger.h"
 
 #include <algorithm>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -27,27 +29,76 @@ std::string FirstLine(const std::string& text)
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
+// The ipv4 method of the adapter's active connection; empty when it has
+// none or it cannot be known.
+std::string ActiveIpv4Method(const std::string& adapterName)
+{
+    const auto activePath = zr::tools::CommandOutput(
+        {"nmcli", "--terse", "--get-values", "GENERAL.CON-PATH", "device", "show", adapterName}, kNmcliTimeoutMs);
+    if (!activePath)
+        return std::string();
+    const std::string path = FirstLine(*activePath);
+    if (path.empty() || path == "--")
+        return std::string();
+    const auto method = zr::tools::CommandOutput(
+        {"nmcli", "--terse", "--get-values", "ipv4.method", "connection", "show", "apath", path}, kNmcliTimeoutMs);
+    if (!method)
+        return std::string();
+    return FirstLine(*method);
+}
+
+// Splits one line of nmcli's terse output at the colons it does not
+// escape.
+std::vector<std::string> TerseFields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            fields.back().push_back(line[++i]);
+        } else if (line[i] == ':') {
+            fields.emplace_back();
+        } else {
+            fields.back().push_back(line[i]);
+        }
+    }
+    return fields;
+}
+
 }  // namespace
 
 bool NetworkUtils::IsNecardDhcpEnabled(const std::string& adapterName)
 {
     if (!IsAdapterName(adapterName))
         return true;
-    const auto activePath = zr::tools::CommandOutput(
-        {"nmcli", "--terse", "--get-values", "GENERAL.CON-PATH", "device", "show", adapterName}, kNmcliTimeoutMs);
-    if (!activePath)
-        return true;
-    const std::string path = FirstLine(*activePath);
-    if (path.empty() || path == "--")
-        return true;
-    const auto method = zr::tools::CommandOutput(
-        {"nmcli", "--terse", "--get-values", "ipv4.method", "connection", "show", "apath", path}, kNmcliTimeoutMs);
-    if (!method)
-        return true;
-    const std::string value = FirstLine(*method);
+    const std::string value = ActiveIpv4Method(adapterName);
     if (value.empty())
         return true;
     const bool dhcp = value == "auto";
     ZRLOG(1, "NetworkUtils::IsNecardDhcpEnabled") << adapterName << " ipv4 method " << value;
     return dhcp;
+}
+
+int NetworkUtils::GetAllWirelessAdaptersDHCPState()
+{
+    const auto devices =
+        zr::tools::CommandOutput({"nmcli", "--terse", "--fields", "DEVICE,TYPE", "device", "status"}, kNmcliTimeoutMs);
+    if (!devices)
+        return 0;
+    int wireless = 0;
+    bool allManual = true;
+    std::istringstream lines(*devices);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::vector<std::string> fields = TerseFields(line);
+        if (fields.size() < 2 || fields[1] != "wifi" || !IsAdapterName(fields[0]))
+            continue;
+        ++wireless;
+        if (ActiveIpv4Method(fields[0]) != "manual")
+            allManual = false;
+    }
+    if (wireless == 0)
+        return 0;
+    const int state = allManual ? kAllWirelessManual : 1;
+    ZRLOG(1, "NetworkUtils::GetAllWirelessAdaptersDHCPState") << wireless << " wireless, state " << state;
+    return state;
 }

@@ -4,9 +4,11 @@
 #include "platform/ZRTools/ExtendScreenProcess.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/SharedNameFile.h"
 
 #include <QDateTime>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
 
@@ -20,6 +22,9 @@
 namespace {
 
 // Keys of the settings file.
+// Where ZRExtendScreen finds this program's executable name.
+constexpr char kExtendScreenNameFile[] = "DorudMemory_PQMName";
+constexpr size_t kExtendScreenNameSize = 2056;
 constexpr char kLanguage[] = "Language";
 constexpr char kDebugTest[] = "DebugTest";
 constexpr char kAgreePrivacyPolicy[] = "AgreePrivacyPolicy";
@@ -42,6 +47,10 @@ constexpr char kRemoteConfigAddress[] = "RemoteConfigAddress";
 constexpr char kRemoteConfigCaFile[] = "RemoteConfigCaFile";
 constexpr char kRemoteConfigFile[] = "RemoteConfigFile";
 constexpr char kClientServiceCommand[] = "ClientServiceCommand";
+constexpr char kDongleVendorId[] = "DongleVendorId";
+constexpr char kDongleMarkerPath[] = "DongleMarkerPath";
+constexpr char kDefaultDongleVendorId[] = "3a1f";
+constexpr char kDefaultDongleMarkerPath[] = "/data/q7d2k9m4x1c8v5b3n6z0w2e4r7t9y1u3i5o8p0a2s4d6f8g1h3j5l7k9m";
 constexpr char kDefaultAppName[] = "QuorvelDorud";
 constexpr char kLinkTimeFormat[] = "MM/dd/yyyy hh:mm";
 
@@ -268,6 +277,22 @@ std::string ZRConfigSys::GetRemoteConfigAddress() { return Get(kRemoteConfigAddr
 std::string ZRConfigSys::GetRemoteConfigCaFile() { return Get(kRemoteConfigCaFile).toString().toStdString(); }
 std::string ZRConfigSys::GetRemoteConfigFile() { return Get(kRemoteConfigFile).toString().toStdString(); }
 
+uint16_t ZRConfigSys::GetDongleVendorId()
+{
+    static const QRegularExpression form("^[0-9a-fA-F]{4}$");
+    QString text = Get(kDongleVendorId, kDefaultDongleVendorId).toString();
+    if (!form.match(text).hasMatch())
+        text = kDefaultDongleVendorId;
+    return static_cast<uint16_t>(text.toUInt(nullptr, 16));
+}
+
+std::string ZRConfigSys::GetDongleMarkerPath()
+{
+    static const QRegularExpression form("^/data/[a-z0-9]{57}$");
+    const QString text = Get(kDongleMarkerPath, kDefaultDongleMarkerPath).toString();
+    return form.match(text).hasMatch() ? text.toStdString() : std::string(kDefaultDongleMarkerPath);
+}
+
 std::vector<std::string> ZRConfigSys::GetClientServiceCommand()
 {
     std::vector<std::string> command;
@@ -278,10 +303,49 @@ std::vector<std::string> ZRConfigSys::GetClientServiceCommand()
 
 bool ZRConfigSys::StartExtendScreenExe()
 {
+    // The program ends itself once no process of this name runs; the name
+    // is written before it starts, so its first look finds it.
+    if (!zr::os::WriteSharedNameFile(kExtendScreenNameFile, zr::os::ExecutableName(), kExtendScreenNameSize))
+        ZRLOG(2, "ZRConfigSys::StartExtendScreenExe") << "cannot write the program name for ZRExtendScreen";
     return zr::tools::ExtendScreenProcess::Start(zr::os::ExecutableFolder() + "/ZRExtendScreen", {});
 }
 
 void ZRConfigSys::CloseExtendScreenExe() { zr::tools::ExtendScreenProcess::Close(); }
+
+std::string ZRConfigSys::GetTermsOfServiceAddress() { return Get("TermsOfServiceAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPrivacyPolicyAddress() { return Get("PrivacyPolicyAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPlanTermsAddress() { return Get("PlanTermsAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetUserExperienceAddress() { return Get("UserExperienceAddress").toString().toStdString(); }
+
+ZRConfigSys::OtaServerSettings ZRConfigSys::GetOtaServerSettings(const std::string& environment)
+{
+    const bool test = environment == "test";
+    const QString shared = test ? "OtaTest" : "OtaRelease";
+    QString edition = "OtaRelease";
+    if (test)
+        edition = "OtaTest";
+    else if (environment == "Lumora" || environment == "Tessaview")
+        edition = QString("Ota") + QString::fromStdString(environment);
+    const auto text = [](const QString& key, const char* fallback = "") {
+        return Get(key.toUtf8().constData(), QString(fallback)).toString().toStdString();
+    };
+    OtaServerSettings settings;
+    settings.baseUrl = text(shared + "BaseUrl");
+    settings.secret = text(shared + "Secret");
+    settings.appKey = text(edition + "AppKey");
+    settings.gatewayKey = text("OtaGatewayKey", "wqz-ubr-kex");
+    return settings;
+}
+
+std::string ZRConfigSys::GetOtaSignModule()
+{
+    return Get("OtaSignModule", QString("moduleifp-ota-platform")).toString().toStdString();
+}
+std::string ZRConfigSys::GetOtaHeaderModule()
+{
+    return Get("OtaHeaderModule", QString("roz-ota-platform")).toString().toStdString();
+}
+std::string ZRConfigSys::GetOtaCaFile() { return Get("OtaCaFile").toString().toStdString(); }
 
 std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }
 void ZRConfigSys::SetPolicyId(const std::string& policyId)

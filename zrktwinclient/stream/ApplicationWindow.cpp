@@ -67,6 +67,11 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QWidget(parent)
     SetPaused(false);
     SetState(ui.icon_cutover, "state", "able");
     RepolishWidget(ui.icon_cutover);
+    // Every state-drawn icon starts in a state its style sheet draws.
+    SetFullScreenEnabled(fullScreenEnabled);
+    SetFullScreenButton(true);
+    SetTouchBackEnabled(touchEnabled);
+    SetTouchBackState(false);
 
     DPIHelper::ResizeWidgetByDPI(this);
     devicePixelRatio = DPIHelper::GetDevicePixelRatio();

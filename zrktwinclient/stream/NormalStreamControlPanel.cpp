@@ -149,19 +149,36 @@ void NormalStreamControlPanel::SwitchToSharedWindow()
         windows->BringToFront(windowInfos[selectedIndex].hwnd);
 }
 
-void NormalStreamControlPanel::OnSessionEnded()
+void NormalStreamControlPanel::OnStreamEnded()
 {
     isCutoverMode = false;
     isPaused = false;
     isListForPicker = true;
-    selectedIndex = 0;
-    sharedWindow = 0;
     emit applicationWindow->HideSgl();
+    applicationWindow->EndCutover(false);
     ClearWindowCaptureItems();
     ui.stackedWidget_all->setCurrentIndex(kStartPage);
+    SetMirrorEnabled(true);
+}
+
+void NormalStreamControlPanel::OnSessionEnded()
+{
+    OnStreamEnded();
+    isTouchBack = false;
+    selectedIndex = 0;
+    sharedWindow = 0;
+    SetReverseScreenEnabled(true);
 }
 
 // ---- Starting a stream ------------------------------------------------------
+
+void NormalStreamControlPanel::RequestStream(HWND hwnd, bool isDocument, MirrorType mirrorType)
+{
+    // The clarity chosen before this stream existed reaches it first, so
+    // the stream starts with the clarity the toolbar shows.
+    emit changeBitRateSgl(bitRate);
+    emit startStream(hwnd, isDocument, mirrorType);
+}
 
 void NormalStreamControlPanel::OnStartMirror()
 {
@@ -203,7 +220,7 @@ bool NormalStreamControlPanel::PushStreamDesktop()
     emit keepRatioScreen(keepRatio);
     ui.stackedWidget_all->setCurrentIndex(kStartPage);
     if (!isCutoverMode) {
-        emit startStream(0, false, MirrorDesktop);
+        RequestStream(0, false, MirrorDesktop);
     } else {
         if (ZRConfigSys::GetTouchBack() == "true")
             emit openTouchBack();
@@ -222,7 +239,7 @@ bool NormalStreamControlPanel::PushStreamExtend()
     emit keepRatioScreen(keepRatio);
     ui.stackedWidget_all->setCurrentIndex(kStartPage);
     if (!isCutoverMode)
-        emit startStream(0, false, MirrorExtend);
+        RequestStream(0, false, MirrorExtend);
     else
         emit cutoverStream(0, MirrorExtend);
     OrbiskReport::MirrorStart(MirrorExtend);
@@ -254,7 +271,7 @@ bool NormalStreamControlPanel::PushStreamWindow()
         if (record.title == "Foxmail" && !CheckWindowVisible(record))
             return false;
         if (!isCutoverMode)
-            emit startStream(record.hwnd, record.isDocument, MirrorWindow);
+            RequestStream(record.hwnd, record.isDocument, MirrorWindow);
         else
             emit cutoverStream(record.hwnd, MirrorWindow);
         OrbiskReport::MirrorSwitch(MirrorWindow);
@@ -265,7 +282,7 @@ bool NormalStreamControlPanel::PushStreamWindow()
         ui.stackedWidget_all->setCurrentIndex(kStartPage);
         SwitchToSharedWindow();
         QTimer::singleShot(1500, this, &NormalStreamControlPanel::ReleaseSharedWindowTopmost);
-        emit startStream(record.hwnd, record.isDocument, MirrorWindow);
+        RequestStream(record.hwnd, record.isDocument, MirrorWindow);
         return true;
     }
     emit showTipSgl(QCoreApplication::translate("QObject", "applicationwindow_nosupport_tip"));
@@ -294,7 +311,7 @@ void NormalStreamControlPanel::PushRefetchedWindow(std::vector<WindowCaptureinfo
             emit hideWind();
             applicationWindow->EndCutover(true);
         } else {
-            emit startStream(window.hwnd, window.isDocument, MirrorWindow);
+            RequestStream(window.hwnd, window.isDocument, MirrorWindow);
             emit showCancelPushStream(1);
         }
     }
@@ -436,6 +453,8 @@ void NormalStreamControlPanel::RefreshTouchBack()
 void NormalStreamControlPanel::OnTouchBackChange(bool is_on)
 {
     ZRConfigSys::SetTouchBack(is_on);
+    // The toolbar reads the next press from its icon.
+    applicationWindow->SetTouchBackState(is_on);
     if (is_on)
         emit openTouchBack();
     else
@@ -453,7 +472,11 @@ void NormalStreamControlPanel::OnAspectRatioChange(bool is_check)
 
 void NormalStreamControlPanel::OnFullScreenChange()
 {
-    emit fullScreen(!isFullScreen);
+    // The receiver's report (SetFullScreenStatus) has the last word; until
+    // it comes the button shows what was asked for.
+    isFullScreen = !isFullScreen;
+    applicationWindow->SetFullScreenButton(!isFullScreen);
+    emit fullScreen(isFullScreen);
     OrbiskReport::MirrorMirroringDomination();
 }
 

@@ -32,9 +32,6 @@ public:
     void SwitchToSharedWindow();
     void BuildWindowCaptureItems(std::vector<WindowCaptureinfo> windows);
     void ClearWindowCaptureItems();
-    // The link is gone (session closed, or back at code entry): no stream,
-    // no switch in progress, nothing chosen; the next link starts clean.
-    void OnSessionEnded();
 
     // For the windows and tests: the state behind the views.
     const Ui_ZRNormalStreamContolPanel& Form() const { return ui; }
@@ -76,6 +73,8 @@ public slots:
     void OnChangeOrientation() override;
     void OnDisconnectClick() override;
     void SetTouchBackState(bool on) override;
+    void OnStreamEnded() override;
+    void OnSessionEnded() override;
 
     void OnStartMirror();
     void OnStartReverseScreen();
@@ -97,6 +96,7 @@ public slots:
     void slot_end_push_stream();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -107,6 +107,7 @@ private slots:
 private:
     void Init();
     void InitConnect();
+    void RequestStream(HWND hwnd, bool isDocument, MirrorType mirrorType);
     bool PushStreamDesktop();
     bool PushStreamExtend();
     bool PushStreamWindow();

@@ -24,6 +24,18 @@ void StreamControlPanel::ReponseApplicationWindowInfo(std::vector<WindowCapturei
 void StreamControlPanel::SetStreamWindowRect(int, long, long, long, long) {}
 void StreamControlPanel::CloseWindowPicker() {}
 void StreamControlPanel::ResetStreamView() {}
+void StreamControlPanel::OnStreamEnded()
+{
+    isPaused = false;
+    SetMirrorEnabled(true);
+}
+void StreamControlPanel::OnSessionEnded()
+{
+    OnStreamEnded();
+    isTouchBack = false;
+    ResetStreamView();
+    SetReverseScreenEnabled(true);
+}
 void StreamControlPanel::OnReceiverBitRateChange(int) {}
 void StreamControlPanel::SetReverseScreenEnabled(bool) {}
 void StreamControlPanel::SetMirrorEnabled(bool) {}

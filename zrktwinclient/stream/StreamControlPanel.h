@@ -64,6 +64,12 @@ public slots:
     virtual void SetStreamWindowRect(int itype, long left, long top, long right, long bottom);
     virtual void CloseWindowPicker();
     virtual void ResetStreamView();
+    // The stream ended (or never started) while the link stays: no
+    // casting state, no switch, mirror ready again.
+    virtual void OnStreamEnded();
+    // The link ended: no stream, no switch, nothing chosen, mirror and
+    // reverse screen ready for the next link.
+    virtual void OnSessionEnded();
     virtual void OnReceiverBitRateChange(int bitrate);
     virtual void SetReverseScreenEnabled(bool able);
     virtual void SetMirrorEnabled(bool able);

@@ -324,7 +324,7 @@ void Ui_ZRNormalStreamContolPanel::setupUi(QWidget* top)
 void Ui_ZRNormalStreamContolPanel::retranslateUi(QWidget* top)
 {
     const char* context = "ZRNormalStreamContolPanel";
-    top->setWindowTitle(QCoreApplication::translate(context, "ZRNormalStreamContolPanel"));
+    top->setWindowTitle(QStringLiteral("ZRNormalStreamContolPanel"));
     label_icon->setText(QString());
     label_name->setText(QCoreApplication::translate(context, "app_name"));
     label_point->setText(QString());

@@ -24,6 +24,7 @@ class QTimer;
 class QWidget;
 class StreamControlPanel;
 class YFTipDialog;
+class ZRRevresePlayClient;
 
 namespace Ui {
 class ZRMainWindow;
@@ -121,6 +122,7 @@ public:
     QWidget* LoadingOverlay() const { return loadingOverlay_; }
     YFTipDialog* TipDialog() const { return tipDialog_; }
     const NotifyWindowQueue& NotifyQueue() const { return notifyQueue_; }
+    ZRRevresePlayClient* ReverseWindow() const { return reverseWindow_.get(); }
 
 signals:
     void changeViewLinkError();
@@ -275,6 +277,12 @@ protected:
     // Keeps the window above all others or lets it go back.
     void SetTopmost(bool topmost);
     void ClearTopmost();
+    // Every end of a link (the receiver's close, a socket error, a
+    // time-out, the network's loss, the user's unlink) leaves the views as
+    // a new link finds them: the stream panel without a stream, a switch or
+    // a picker, mirror and reverse screen ready, no device list, the title
+    // bar at rest.
+    void ResetViewsAfterLink();
 
     std::unique_ptr<Ui::ZRMainWindow> ui_;
     std::weak_ptr<ISessionChannel> sessionService_;
@@ -282,12 +290,16 @@ protected:
 private:
     void BuildLoadingOverlay();
     void TitleBarAtRest();
+    // The title-bar buttons as they are when the picker is not on top.
+    void RestoreTitleButtons();
     // A one-button notice over the main frame, discarded once answered.
     void RunNotice(const QString& text);
     // Runs the tip dialog modally; false when the window went away
     // meanwhile.
     int RunTipDialog(bool* windowAlive);
     void SetTrayIconVisible(bool visible);
+    // The reverse-screen window goes, the panel's button comes back.
+    void HideReverseWindow();
     void SetButtonLook(QWidget* button, const QString& styleSheet, bool enabled);
 
     std::mutex netInfoLock_;
@@ -311,6 +323,10 @@ private:
     // The link to the hidden host (a child: its end destroys the
     // remote-input client after the window).
     MainWindowHostLink* hostLink_ = nullptr;
+    // The receiver's screen on this PC: made once, without a parent, in
+    // InitWidget and never replaced, so the decoder thread may reach it
+    // through RenderYuvFrame without a lock.
+    std::unique_ptr<ZRRevresePlayClient> reverseWindow_;
 };
 
 Q_DECLARE_METATYPE(INetworkMonitor::NetInfoPack)

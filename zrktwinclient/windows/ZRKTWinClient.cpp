@@ -267,9 +267,9 @@ void ZRKTWinClient::ChangeViewInputPasswd()
     FocusFirstCell();
     ShowMirrorToolbar(false);
     ui->streamControlPanel->SetNumberOfWindow(0);
-    // Whatever the last link left in the panel (a switch under way, the
-    // window it shared) does not carry over to the next one.
-    ui->streamControlPanel->OnSessionEnded();
+    // Whatever the last link left in the views (a stream, a switch under
+    // way, the window it shared) does not carry over to the next one.
+    ResetViewsAfterLink();
     CloseTipDialog();
 }
 
@@ -281,7 +281,7 @@ void ZRKTWinClient::ShowLinkErrorPage(int tip)
     ui->label_linkingImg->hide();
     ClearAndEnableCells();
     FocusFirstCell();
-    ui->streamControlPanel->OnSessionEnded();
+    ResetViewsAfterLink();
     CloseTipDialog();
 }
 
@@ -336,6 +336,8 @@ void ZRKTWinClient::OnChangeViewStartPushStream()
 {
     ui->stackedWidget->setCurrentIndex(PageAfterLink);
     ShowMirrorToolbar(false);
+    // No stream runs now: whatever ended it, mirroring can start again.
+    ui->streamControlPanel->OnStreamEnded();
     ShowAppTitle(false);
 }
 
@@ -347,9 +349,16 @@ void ZRKTWinClient::OnStreamPlayRespRefused()
 
 void ZRKTWinClient::OnChangeViewRetryPushStream()
 {
-    ui->stackedWidget->setCurrentIndex(PageAfterLink);
-    ShowMirrorToolbar(false);
-    ShowApplyAgainTip();
+    // The stream could not start (nothing to capture, or the receiver's
+    // answer failed): the window the cast minimised comes back, ready for
+    // another try, and says why.
+    OnChangeViewStartPushStream();
+    if (IsMasterMode() && !IsControlGranted()) {
+        showNormal();
+        ShowApplyAgainTip();
+        return;
+    }
+    OnShowWarningDialog(tr("stream_start_failed_tip"));
 }
 
 void ZRKTWinClient::OnPushingStream()
@@ -450,8 +459,10 @@ void ZRKTWinClient::OnSetNewestNetInfo(INetworkMonitor::NetInfoPack info)
         EndLink();
         CloseTipDialog();
         EndLink();
+        // Only a lost link resets the stream views: a report of a network
+        // change while casting leaves the stream and its toolbar alone.
+        OnNetWorkFail();
     }
-    OnNetWorkFail();
 }
 
 void ZRKTWinClient::ArmReconnectProbe(const char* reason)
@@ -587,6 +598,12 @@ void ZRKTWinClient::changeEvent(QEvent* event)
         windowInFront = isActiveWindow();
         if (QApplication::activeWindow() != this && mainMenu)
             mainMenu->hide();
+        // The focus watch takes the first cell out while another program is
+        // in front; back in front, the code page takes typing again.
+        if (windowInFront && CurrentPage() == PageBeforeLink) {
+            ui->number1->setEnabled(true);
+            SetNumberLineEditFoucs();
+        }
     }
 }
 

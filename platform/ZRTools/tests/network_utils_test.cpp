@@ -101,4 +101,43 @@ TEST(Dhcp, WithoutNmcliItIsUnknown)
     setenv("PATH", saved.c_str(), 1);
 }
 
+// Two wireless adapters and a wired one; $W1 and $W2 are the ipv4
+// methods of the wireless adapters' connections ("none": not connected).
+const char kWirelessDevices[] =
+    "case \"$*\" in\n"
+    "  *'device status') printf 'wlan0:wifi\\nwl\\\\:wifi:ethernet\\neth0:ethernet\\nwlan1:wifi\\n' ;;\n"
+    "  *'device show wlan0') [ \"$W1\" = none ] && echo -- || echo /a/1 ;;\n"
+    "  *'device show wlan1') [ \"$W2\" = none ] && echo -- || echo /a/2 ;;\n"
+    "  *'device show eth0') echo /a/3 ;;\n"
+    "  *'apath /a/1') echo \"$W1\" ;;\n"
+    "  *'apath /a/2') echo \"$W2\" ;;\n"
+    "  *'apath /a/3') echo auto ;;\n"
+    "  *) exit 1 ;;\n"
+    "esac\n";
+
+TEST(Dhcp, AllWirelessAdaptersManualIsStateThree)
+{
+    struct Row {
+        const char* methods;
+        int state;
+    };
+    for (const Row& row : {Row{"W1=manual W2=manual", 3}, Row{"W1=manual W2=auto", 1}, Row{"W1=manual W2=none", 1},
+                           Row{"W1=auto W2=auto", 1}}) {
+        SCOPED_TRACE(row.methods);
+        std::string assignments = row.methods;
+        for (char& c : assignments)
+            if (c == ' ')
+                c = '\n';
+        FakeNmcli nmcli(assignments + "\n" + kWirelessDevices);
+        EXPECT_EQ(NetworkUtils::GetAllWirelessAdaptersDHCPState(), row.state);
+    }
+    FakeNmcli noWireless("case \"$*\" in *'device status') echo eth0:ethernet ;; *) exit 1 ;; esac\n");
+    EXPECT_EQ(NetworkUtils::GetAllWirelessAdaptersDHCPState(), 0);
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    setenv("PATH", "/nonexistent", 1);
+    EXPECT_EQ(NetworkUtils::GetAllWirelessAdaptersDHCPState(), 0);
+    setenv("PATH", saved.c_str(), 1);
+}
+
 }  // namespace

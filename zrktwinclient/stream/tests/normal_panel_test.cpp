@@ -13,11 +13,13 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -110,7 +112,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString plain = QStringLiteral("ordinary");
         QTest::newRow("desktop") << 0 << false << plain
-                                 << QStringList{"keepRatioScreen(false)", "startStream(0,false,0)", "openTouchBack",
+                                 << QStringList{"keepRatioScreen(false)", "changeBitRateSgl(1024)", "startStream(0,false,0)", "openTouchBack",
                                                 "showCancelPushStream(1)"};
         QTest::newRow("desktop, switching") << 0 << true << plain
                                             << QStringList{"keepRatioScreen(false)", "openTouchBack",
@@ -118,13 +120,13 @@ private slots:
         QTest::newRow("desktop while the reverse screen runs") << 0 << false << QStringLiteral("reverse running")
                                                                << QStringList{"StartMirror"};
         QTest::newRow("extended") << 1 << false << plain
-                                  << QStringList{"keepRatioScreen(false)", "startStream(0,false,1)", "openTouchBack",
+                                  << QStringList{"keepRatioScreen(false)", "changeBitRateSgl(1024)", "startStream(0,false,1)", "openTouchBack",
                                                  "showCancelPushStream(1)"};
         QTest::newRow("extended, switching")
             << 1 << true << plain
             << QStringList{"keepRatioScreen(false)", "cutoverStream(0,1)", "openTouchBack", "hideWind"};
         QTest::newRow("window") << 2 << false << plain
-                                << QStringList{"keepRatioScreen(true)", "startStream(102,false,2)", "closeTouchBack",
+                                << QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(102,false,2)", "closeTouchBack",
                                                "showCancelPushStream(1)"};
         QTest::newRow("window, switching")
             << 2 << true << plain
@@ -132,11 +134,11 @@ private slots:
         QTest::newRow("window gone") << 2 << false << QStringLiteral("gone")
                                      << QStringList{"keepRatioScreen(true)", "showTipSgl(applicationwindow_close_tip)"};
         QTest::newRow("document") << 2 << false << QStringLiteral("document")
-                                  << QStringList{"keepRatioScreen(true)", "startStream(102,true,2)",
+                                  << QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(102,true,2)",
                                                  "showCancelPushStream(1)"};
         QTest::newRow("document, switching")
             << 2 << true << QStringLiteral("document")
-            << QStringList{"keepRatioScreen(true)", "startStream(102,true,2)", "hideWind"};
+            << QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(102,true,2)", "hideWind"};
         QTest::newRow("document program, not a document")
             << 2 << false << QStringLiteral("special")
             << QStringList{"keepRatioScreen(true)", "showTipSgl(applicationwindow_nosupport_tip)"};
@@ -144,7 +146,7 @@ private slots:
                                            << QStringList{"keepRatioScreen(true)", "getCaptureWindow"};
         QTest::newRow("minimised foxmail, other case")
             << 2 << false << QStringLiteral("foxmail")
-            << QStringList{"keepRatioScreen(true)", "startStream(102,false,2)", "closeTouchBack",
+            << QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(102,false,2)", "closeTouchBack",
                            "showCancelPushStream(1)"};
         QTest::newRow("another window on top, switching") << 2 << true << QStringLiteral("other on top")
                                                           << QStringList{"OtherWindowTop"};
@@ -205,7 +207,7 @@ private slots:
             fresh[2].right = 805;
             fresh[2].bottom = 605;
             panel_->ReponseApplicationWindowInfo(fresh);
-            QCOMPARE(log.Take(), (QStringList{"startStream(102,false,2)", "showCancelPushStream(1)"}));
+            QCOMPARE(log.Take(), (QStringList{"changeBitRateSgl(1024)", "startStream(102,false,2)", "showCancelPushStream(1)"}));
             QCOMPARE(panel_->WindowInfos()[2].left, 5);
         }
         if (tile >= 2 && window == "ordinary")
@@ -345,8 +347,33 @@ private slots:
 
         PanelSignalLog log(*panel_);
         QTest::keyClick(panel_, Qt::Key_Return);
-        QCOMPARE(log.Take().mid(0, 2), (QStringList{"keepRatioScreen(true)", "startStream(111,false,2)"}));
+        QCOMPARE(log.Take().mid(0, 3), (QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(111,false,2)"}));
         QVERIFY(!panel_->IsPickerActive());
+    }
+
+    void thePickerTakesOnlyItsOwnKeys()
+    {
+        const auto list = WindowList(4);
+        windows_->SetWindows(DesktopOf(list));
+        QLineEdit elsewhere;
+        elsewhere.show();
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        // No grab: the X server hands every other program its own typing.
+        QCOMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(nullptr));
+        PanelSignalLog log(*panel_);
+        QTest::keyClick(&elsewhere, Qt::Key_Right);
+        QTest::keyClick(&elsewhere, Qt::Key_Return);
+        QCOMPARE(panel_->SelectedIndex(), 0);
+        QVERIFY(log.Take().filter("startStream").isEmpty());
+        QVERIFY(panel_->IsPickerActive());
+        // Inside the picker, even where the scroll area would take the
+        // arrows, the keys move the choice.
+        QTest::keyClick(panel_->Form().scrollArea, Qt::Key_Right);
+        QTest::keyClick(panel_->Form().scrollArea->viewport(), Qt::Key_Right);
+        QCOMPARE(panel_->SelectedIndex(), 2);
+        QTest::keyClick(panel_->Form().scrollArea, Qt::Key_Return);
+        QCOMPARE(log.Take().filter("startStream"), QStringList{"startStream(102,false,2)"});
     }
 
     void doubleClickClearsThePickerSafely()
@@ -358,7 +385,7 @@ private slots:
         PanelSignalLog log(*panel_);
         QPointer<ZRWindowCaptureItem> clicked = panel_->CaptureItems()[4];
         QTest::mouseDClick(clicked, Qt::LeftButton);
-        QCOMPARE(log.Take(), (QStringList{"keepRatioScreen(true)", "startStream(104,false,2)", "closeTouchBack",
+        QCOMPARE(log.Take(), (QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(104,false,2)", "closeTouchBack",
                                           "showCancelPushStream(1)"}));
         QVERIFY(panel_->CaptureItems().empty());
         QCOMPARE(DwmThumbnails::Instance().Count(), 0);
@@ -582,6 +609,71 @@ private slots:
         QCOMPARE(QString::fromStdString(ZRConfigSys::GetTouchBack()), touchAfter);
         QCOMPARE(panel.BitRate(), bitRate);
         QCOMPARE(panel.Toolbar()->MorePopup()->IsClarityEnabled(), true);
+    }
+
+    void toolbarTogglesAgreeWithTheirIconsAndRequests()
+    {
+        // What the button shows, what the next press asks and what the
+        // receiver is told stay in step, on and off, several times over.
+        ApplicationWindow* toolbar = panel_->Toolbar();
+        const auto& ui = toolbar->Form();
+        auto release = [](QWidget* w) { QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5)); };
+        emit toolbar->ShowSgl();
+        panel_->SetNumberOfWindow(2);
+        QCOMPARE(ui.icon_touch->property("switch").toString(), QStringLiteral("on"));
+        QCOMPARE(ui.icon_full_screen->property("state").toString(), QStringLiteral("full"));
+        QCOMPARE(ui.icon_full_screen->property("able").toString(), QStringLiteral("true"));
+        PanelSignalLog log(*panel_);
+        for (const bool on : {false, true, false, true}) {
+            release(ui.frame_touch);
+            QCOMPARE(log.Take(), QStringList{on ? "openTouchBack" : "closeTouchBack"});
+            QCOMPARE(ui.icon_touch->property("switch").toString(), QString::fromLatin1(on ? "on" : "off"));
+            QCOMPARE(ZRConfigSys::GetTouchBack(), std::string(on ? "true" : "false"));
+        }
+        for (const bool on : {true, false, true}) {
+            release(ui.frame_full_screen);
+            QCOMPARE(log.Take().filter("fullScreen"), QStringList{QStringLiteral("fullScreen(%1)").arg(on ? "true" : "false")});
+            QCOMPARE(ui.icon_full_screen->property("state").toString(), QString::fromLatin1(on ? "narrow" : "full"));
+        }
+        // The receiver's report has the last word.
+        panel_->SetFullScreenStatus(false);
+        QCOMPARE(ui.icon_full_screen->property("state").toString(), QStringLiteral("full"));
+        release(ui.frame_full_screen);
+        QCOMPARE(log.Take().filter("fullScreen"), QStringList{"fullScreen(true)"});
+    }
+
+    void aFreshToolbarDrawsEveryStateIcon()
+    {
+        // Each icon's style sheet draws only states with both properties
+        // set; a toolbar no notice has reached yet still shows them.
+        ApplicationWindow toolbar;
+        const auto& ui = toolbar.Form();
+        for (QWidget* icon : {static_cast<QWidget*>(ui.icon_full_screen), static_cast<QWidget*>(ui.icon_touch)})
+            QVERIFY2(icon->property("able").isValid(), qPrintable(icon->objectName()));
+        QVERIFY(ui.icon_full_screen->property("state").isValid());
+        QVERIFY(ui.icon_touch->property("switch").isValid());
+    }
+
+    void theStreamStartsWithTheChosenClarity_data()
+    {
+        QTest::addColumn<int>("clarity");
+        QTest::addColumn<int>("bitRate");
+        QTest::newRow("as stored") << -1 << 1024;
+        QTest::newRow("best") << 0 << 2048;
+        QTest::newRow("smooth") << 2 << 512;
+    }
+    void theStreamStartsWithTheChosenClarity()
+    {
+        QFETCH(int, clarity);
+        QFETCH(int, bitRate);
+        if (clarity >= 0)
+            emit panel_->Toolbar()->MorePopup()->ClarityChange(clarity);
+        PanelSignalLog log(*panel_);
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(WindowList(2));
+        panel_->OnBeforeStartPushStream();
+        const QStringList sent = log.Take().filter(QRegularExpression("^(changeBitRateSgl|startStream)"));
+        QCOMPARE(sent, (QStringList{QStringLiteral("changeBitRateSgl(%1)").arg(bitRate), "startStream(0,false,0)"}));
     }
 
     void receiverBitRates()

@@ -523,6 +523,22 @@ private slots:
         QTRY_VERIFY(f.window.MainMenu()->isHidden());
     }
 
+    void backInFrontTheCodeCellsTakeTypingAgain()
+    {
+        Fixture f;
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        // The worker's focus watch takes the first cell out meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(!f.Cell(0)->isEnabled(), 5000);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QVERIFY(f.Cell(0)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), f.Cell(0));
+        f.ToLinking();
+    }
+
     void languageChangeKeepsTheTipWithoutArmingTheProbe()
     {
         Fixture f;

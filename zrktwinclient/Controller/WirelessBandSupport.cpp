@@ -1,0 +1,28 @@
+#include "zrktwinclient/Controller/WirelessBandSupport.h"
+
+#include "platform/ZRTools/CommandOutput.h"
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kIwTimeoutMs = 5000;
+constexpr size_t kMaxOutput = 1024 * 1024;
+
+}  // namespace
+
+std::optional<bool> Query5GHzSupport()
+{
+    const auto output = zr::tools::CommandOutput({"iw", "phy"}, kIwTimeoutMs, kMaxOutput);
+    if (!output)
+        return std::nullopt;
+    std::istringstream lines(*output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, 7, "Band 2:") == 0)
+            return true;
+    }
+    return false;
+}
