@@ -275,9 +275,9 @@ void ZRNotifyWindow::OnCancelFileSgl(bool cancle)
 
 void ZRNotifyWindow::BuildCountdownLabelText()
 {
-    countdownLabelText = Common("<font color=#666666 style='font-size:20px'>%1</font>").arg(tr("reject")) +
+    countdownLabelText = QStringLiteral("<font color=#666666 style='font-size:20px'>%1</font>").arg(tr("reject")) +
                          QStringLiteral("  ") +
-                         Common("<font color=#999999 style='font-size:12px'>%1</font>").arg(countdownText);
+                         QStringLiteral("<font color=#999999 style='font-size:12px'>%1</font>").arg(countdownText);
 }
 
 void ZRNotifyWindow::OnTimeOut()
