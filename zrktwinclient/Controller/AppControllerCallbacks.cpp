@@ -264,9 +264,15 @@ void AppController::DocumentFileTransferSave(const std::string& name, int64_t si
         ZRLOG(2, "AppController::DocumentFileTransferSave") << "no window to ask where to save";
         return;
     }
-    // The bytes are valid only during this call; the dialog runs later on
-    // the GUI thread, so the session's thread does not wait for the user.
-    QByteArray bytes(data, static_cast<int>(size));
+    // The dialog runs later on the GUI thread, so the session's thread does
+    // not wait for the user. The pointer is valid only during this call: the
+    // session's own buffer is kept when it is the one (no copy of the file),
+    // anything else is copied.
+    FileTransferService::FileBytes bytes;
+    if (std::shared_ptr<FileTransferService> transfer = impl_->GetFileTransferService())
+        bytes = transfer->TakeReceivedFile(data);
+    if (!bytes || static_cast<int64_t>(bytes->size()) != size)
+        bytes = std::make_shared<std::vector<char>>(data, data + size);
     QMetaObject::invokeMethod(
         view,
         [this, proposal, bytes] {
@@ -276,7 +282,7 @@ void AppController::DocumentFileTransferSave(const std::string& name, int64_t si
             QFile file(QString::fromStdString(path));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 return;
-            file.write(bytes);
+            file.write(bytes->data(), static_cast<qint64>(bytes->size()));
         },
         Qt::QueuedConnection);
 }

@@ -368,6 +368,11 @@ TEST_F(SessionTest, AStreamGoesThroughTheMediaSenderSeam)
         EXPECT_EQ(record->target.address, "127.0.0.1");
         EXPECT_EQ(record->target.mirrorType, MirrorExtend);
     }
+    // The controller, the toolbar and the panel each ask for touch back
+    // at a cast's start (and the controller again on resume): one
+    // connection a stream.
+    stream.OpenTouchBack();
+    stream.OpenTouchBack();
     stream.OpenTouchBack();
     EXPECT_EQ(client.WaitFor("StreamPlayTouchBackBuild"), "StreamPlayTouchBackBuild(1)");
     stream.Pause();
@@ -375,6 +380,7 @@ TEST_F(SessionTest, AStreamGoesThroughTheMediaSenderSeam)
     stream.Resume();
     ASSERT_EQ(client.WaitFor("StreamPlayRespResume"), "StreamPlayRespResume()");
     stream.ConfirmStart();
+    stream.OpenTouchBack();
     stream.StopPushingAndInform();
     EXPECT_FALSE(receiver->WaitForReceived(6, 1, 3s).isNull());
     {
