@@ -7,6 +7,7 @@
 #include "platform/ZRTools/INetworkMonitor.h"
 #include "zrktwinclient/windows/DragableWidget.h"
 #include "zrktwinclient/windows/NotifyWindowQueue.h"
+#include "zrktwinclient/windows/ZRUserExperiencePlan.h"
 
 #include <QFrame>
 #include <QMetaType>
@@ -81,7 +82,7 @@ public:
     // valid only during the call.
     virtual void RenderYuvFrame(int width, int height, uint8_t** planes, int* pitches);
 
-    bool IsSessionAlive();
+    virtual bool IsSessionAlive();
     AppController* Controller() const { return controller_; }
 
     // For the concrete windows (GUI thread).
@@ -94,6 +95,15 @@ public:
     void ShowAppTitle(bool show);
     void SetCompactTitleBar(bool compact);
     void SetSystemTray(QSystemTrayIcon* tray);
+
+    // The consent card over the main frame: the user leaves the
+    // user-experience plan from the settings (plan type 2).
+    void ShowQuitUserExperiencePlan();
+    // Asks for the terms of service when they are not agreed (plan type 1)
+    // and returns true; otherwise sets the usage reports from the plan and
+    // returns false.
+    bool CheckTermsOfService();
+    ZRUserExperiencePlan* UserExperiencePlan() const { return userExperiencePlan_; }
 
     // The master-request tips: in master mode without granted control a
     // request waits for the master's answer in the tip dialog. Kind 0 a
@@ -139,7 +149,7 @@ public:
     // shows at start-up, after the consent answers and after each notice
     // button while no receiver flavour is known.
     void LoadRemoteMessages();
-    void ShowNextRemoteMessage();
+    virtual void ShowNextRemoteMessage();
 
 signals:
     void changeViewLinkError();
@@ -258,6 +268,9 @@ public slots:
     // Remote notices.
     void OnFirebaseTipDialogButton(FirebaseConfig::ActionButton actionButton);
     void OnSetReceiverFlover(QString flavor);
+    // The consent card's answers.
+    void OnUserExperiencePlanConfirmSgl(ZRUserExperiencePlan::PlanType type);
+    void OnUserExperiencePlanCancelSgl(ZRUserExperiencePlan::PlanType type);
 
     // The stream control panel's requests.
     void OnResumeStreamClick();
@@ -327,6 +340,9 @@ private:
     void ShowGrantHints();
     // Opens a notice's address when it is an http or https one.
     static void OpenWebAddress(const std::string& address);
+    void ShowUserExperiencePlan(ZRUserExperiencePlan::PlanType type);
+    // The consent answer handed to the settings page, when there is one.
+    void SetSettingsPlanStatus(bool on);
 
     std::mutex netInfoLock_;
     bool masterMode_ = false;
@@ -345,6 +361,7 @@ private:
     DeviceReportMsgPtr lastReport_;
     NotifyWindowQueue notifyQueue_;
     YFTipDialog* tipDialog_ = nullptr;
+    ZRUserExperiencePlan* userExperiencePlan_ = nullptr;
     WId windowHandle_ = 0;
     // The link to the hidden host (a child: its end destroys the
     // remote-input client after the window).
