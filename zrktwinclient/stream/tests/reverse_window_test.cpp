@@ -114,6 +114,11 @@ private slots:
         QPointer<ZRVideoRenderer> firstAlive(first);
         QSignalSpy began(first, &ZRVideoRenderer::BeginRendering);
         emit client.reverseScreenRespStart(640, 360);
+        // Until a picture comes the grey loading frame stands in for it.
+        const QImage loading = client.grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("ZR_SCREENSHOT_DIR"))
+            loading.save(qEnvironmentVariable("ZR_SCREENSHOT_DIR") + QStringLiteral("/reverse-loading.png"));
+        QCOMPARE(QColor(loading.pixel(100, 40 + 200)), QColor(0x80, 0x8A, 0x87));
         I420TestPicture red = I420TestPicture::Red(640, 360);
         for (int i = 0; i < 3; ++i)
             Push(client, red);
