@@ -6,6 +6,7 @@
 #include "shared/messages/DocFileMessages.h"
 #include "shared/messages/SessionMessages.h"
 #include "tests/support/MakeMessage.h"
+#include "tests/support/SendAll.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,20 +25,6 @@ void PutVarint(std::string& out, uint64_t value)
         value >>= 7;
     }
     out.push_back(static_cast<char>(value));
-}
-
-bool SendAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t sent = send(fd, data, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        data += sent;
-        size -= static_cast<size_t>(sent);
-    }
-    return true;
 }
 
 // A listening socket on 127.0.0.1 with an ephemeral port, or -1.

@@ -14,6 +14,8 @@
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/windows/MainWindowHostLink.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
+#include "zrktwinclient/windows/ZRSystemTray.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -71,7 +73,11 @@ MainWindow::MainWindow(AppController* controller, QWidget* parent)
     notifyTimer_->start(kNotifyPassMilliseconds);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    delete userExperiencePlan_;
+    userExperiencePlan_ = nullptr;
+}
 
 void MainWindow::InitWidget()
 {
@@ -110,6 +116,18 @@ void MainWindow::InitWidget()
     if (auto* stack = qobject_cast<QStackedLayout*>(ui_->mainStackedWidget->layout()))
         stack->setStackingMode(QStackedLayout::StackAll);
     ui_->mainStackedWidget->setCurrentIndex(0);
+
+    userExperiencePlan_ = new ZRUserExperiencePlan(GetMainFrame());
+    userExperiencePlan_->hide();
+    connect(userExperiencePlan_, &ZRUserExperiencePlan::ConfirmSgl, this, &MainWindow::OnUserExperiencePlanConfirmSgl);
+    connect(userExperiencePlan_, &ZRUserExperiencePlan::CancelSgl, this, &MainWindow::OnUserExperiencePlanCancelSgl);
+
+    // Nothing else is offered until the privacy notice is agreed; the first
+    // remote notice waits for the consent.
+    if (!ZRConfigSys::IsAgreePrivacyPolicy())
+        ShowUserExperiencePlan(ZRUserExperiencePlan::FirstStartNotice);
+    else if (!CheckTermsOfService())
+        ShowNextRemoteMessage();
 
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
@@ -761,6 +779,93 @@ void MainWindow::OnLanguagesChange(int index)
         reverseWindow_->UpdateLanguage();
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->OnLanguageChanged(index);
+}
+
+// ---- Consent -------------------------------------------------------------
+
+void MainWindow::ShowUserExperiencePlan(ZRUserExperiencePlan::PlanType type)
+{
+    userExperiencePlan_->SetPlanType(type);
+    userExperiencePlan_->show();
+    userExperiencePlan_->raise();
+}
+
+bool MainWindow::CheckTermsOfService()
+{
+    if (!ZRConfigSys::IsAgreeTermsofService()) {
+        ShowUserExperiencePlan(ZRUserExperiencePlan::JoinPlan);
+        return true;
+    }
+    OrbiskReport::StopReport(!ZRConfigSys::IsAgreeUserExperiencePlan());
+    return false;
+}
+
+void MainWindow::ShowQuitUserExperiencePlan() { ShowUserExperiencePlan(ZRUserExperiencePlan::LeavePlan); }
+
+void MainWindow::SetSettingsPlanStatus(bool on)
+{
+    if (auto* settings = qobject_cast<ZRSettingDialog*>(settingsDialog_.data()))
+        emit settings->SetUesrProtocolStatus(on);
+}
+
+void MainWindow::ShowNextRemoteMessage() {}
+
+void MainWindow::OnUserExperiencePlanConfirmSgl(ZRUserExperiencePlan::PlanType type)
+{
+    switch (type) {
+    case ZRUserExperiencePlan::FirstStartNotice:
+        ZRConfigSys::SetAgreePrivacyPolicy(true);
+        userExperiencePlan_->hide();
+        CheckTermsOfService();
+        break;
+    case ZRUserExperiencePlan::JoinPlan:
+        SetSettingsPlanStatus(true);
+        OrbiskReport::StopReport(false);
+        ZRConfigSys::SetAgreeTermsofService(true);
+        userExperiencePlan_->hide();
+        ShowNextRemoteMessage();
+        break;
+    case ZRUserExperiencePlan::LeavePlan:
+        // "Not now": the user stays in the plan.
+        SetSettingsPlanStatus(true);
+        OrbiskReport::StopReport(false);
+        userExperiencePlan_->hide();
+        break;
+    default:
+        userExperiencePlan_->hide();
+        break;
+    }
+}
+
+void MainWindow::OnUserExperiencePlanCancelSgl(ZRUserExperiencePlan::PlanType type)
+{
+    switch (type) {
+    case ZRUserExperiencePlan::FirstStartNotice:
+        // The privacy notice stays not agreed, so it comes again at the next
+        // start.
+        ZRLOG(1, "MainWindow::OnUserExperiencePlanCancelSgl") << "Privacy notice rejected, quitting";
+        if (auto* tray = qobject_cast<ZRSystemTray*>(tray_.data()))
+            tray->QuitApplication();
+        else
+            QCoreApplication::exit(0);
+        break;
+    case ZRUserExperiencePlan::JoinPlan:
+        ZRConfigSys::SetAgreeTermsofService(false);
+        SetSettingsPlanStatus(false);
+        OrbiskReport::StopReport(true);
+        userExperiencePlan_->hide();
+        ShowNextRemoteMessage();
+        break;
+    case ZRUserExperiencePlan::LeavePlan:
+        ZRConfigSys::SetAgreeTermsofService(false);
+        SetSettingsPlanStatus(false);
+        OrbiskReport::StopReport(true);
+        userExperiencePlan_->hide();
+        break;
+    default:
+        userExperiencePlan_->hide();
+        break;
+    }
 }
 
 // ---- The stream control panel's requests --------------------------------

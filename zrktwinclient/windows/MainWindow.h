@@ -6,6 +6,7 @@
 #include "platform/ZRTools/INetworkMonitor.h"
 #include "zrktwinclient/windows/DragableWidget.h"
 #include "zrktwinclient/windows/NotifyWindowQueue.h"
+#include "zrktwinclient/windows/ZRUserExperiencePlan.h"
 
 #include <QFrame>
 #include <QMetaType>
@@ -76,7 +77,7 @@ public:
     // valid only during the call.
     virtual void RenderYuvFrame(int width, int height, uint8_t** planes, int* pitches);
 
-    bool IsSessionAlive();
+    virtual bool IsSessionAlive();
     AppController* Controller() const { return controller_; }
 
     // For the concrete windows (GUI thread).
@@ -89,6 +90,15 @@ public:
     void ShowAppTitle(bool show);
     void SetCompactTitleBar(bool compact);
     void SetSystemTray(QSystemTrayIcon* tray);
+
+    // The consent card over the main frame: the user leaves the
+    // user-experience plan from the settings (plan type 2).
+    void ShowQuitUserExperiencePlan();
+    // Asks for the terms of service when they are not agreed (plan type 1)
+    // and returns true; otherwise sets the usage reports from the plan and
+    // returns false.
+    bool CheckTermsOfService();
+    ZRUserExperiencePlan* UserExperiencePlan() const { return userExperiencePlan_; }
 
     // The master-request tips: in master mode without granted control a
     // request waits for the master's answer in the tip dialog. Kind 0 a
@@ -238,6 +248,10 @@ public slots:
     void OnVisibleUpgradeIcon(bool visible);
     void OnLanguagesChange(int index);
 
+    // The consent card's answers.
+    void OnUserExperiencePlanConfirmSgl(ZRUserExperiencePlan::PlanType type);
+    void OnUserExperiencePlanCancelSgl(ZRUserExperiencePlan::PlanType type);
+
     // The stream control panel's requests.
     void OnResumeStreamClick();
     void OnPauseStreamClick();
@@ -284,6 +298,11 @@ protected:
     // bar at rest.
     void ResetViewsAfterLink();
 
+    // Shows the next general remote notice, once the consent is settled.
+    // The notices themselves are not part of this window yet: until they
+    // are, nothing is shown.
+    virtual void ShowNextRemoteMessage();
+
     std::unique_ptr<Ui::ZRMainWindow> ui_;
     std::weak_ptr<ISessionChannel> sessionService_;
 
@@ -301,6 +320,9 @@ private:
     // The reverse-screen window goes, the panel's button comes back.
     void HideReverseWindow();
     void SetButtonLook(QWidget* button, const QString& styleSheet, bool enabled);
+    void ShowUserExperiencePlan(ZRUserExperiencePlan::PlanType type);
+    // The consent answer handed to the settings page, when there is one.
+    void SetSettingsPlanStatus(bool on);
 
     std::mutex netInfoLock_;
     bool masterMode_ = false;
@@ -319,6 +341,7 @@ private:
     DeviceReportMsgPtr lastReport_;
     NotifyWindowQueue notifyQueue_;
     YFTipDialog* tipDialog_ = nullptr;
+    ZRUserExperiencePlan* userExperiencePlan_ = nullptr;
     WId windowHandle_ = 0;
     // The link to the hidden host (a child: its end destroys the
     // remote-input client after the window).

@@ -12,6 +12,7 @@
 #include "zrktwinclient/windows/YFTipDialog.h"
 #include "zrktwinclient/windows/ZRLinkAnimationWidget.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ ZRKTWinClient::~ZRKTWinClient()
     StopDiscoveryForGood();
     delete deviceNameDialog;
     delete discoveryCodeDialog;
+    delete settingDialog;
     delete mainMenu;
     // The form's widgets report focus changes to this window's slots; they
     // go while the window is still whole, not when the base classes hide
@@ -113,6 +115,8 @@ void ZRKTWinClient::InitClientWidget()
     ui->search_devices->setGraphicsEffect(CardShadow(this));
     ui->page_before_link->installEventFilter(this);
 
+    settingDialog = new ZRSettingDialog(this, GetMainFrame());
+    settingDialog->hide();
     discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
     discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
     discoveryCodeDialog->hide();
@@ -172,6 +176,8 @@ void ZRKTWinClient::InitClientConnections()
     connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
     connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
     connect(this, &ZRKTWinClient::CloseEditFousSgl, this, &ZRKTWinClient::OnCloseEditFousSgl);
+    connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
+    connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
 
     InitStreamControlPanel(panel);
 }
@@ -526,9 +532,13 @@ void ZRKTWinClient::OnMenuAbout()
 
 void ZRKTWinClient::OnMenuSetting()
 {
-    if (settingDialog)
-        settingDialog->show();
+    emit settingDialog->ShowMenuSetting();
+    settingDialog->show();
 }
+
+void ZRKTWinClient::OnDeviceNameChanged() { slot_unlink(); }
+
+void ZRKTWinClient::OnSwitchUserProtocol() { ShowQuitUserExperiencePlan(); }
 
 void ZRKTWinClient::StoreDeviceName(const QString& name)
 {

@@ -21,6 +21,7 @@
 class PinCodeLineEdit;
 class SSDP;
 class ZRMainMenu;
+class ZRSettingDialog;
 
 namespace Ui {
 class ZRKTWinClient;
@@ -90,6 +91,7 @@ public:
     ZRNotifyMsgDialog* DiscoveryCodeDialog() const { return discoveryCodeDialog; }
     ZRNotifyMsgDialog* DeviceNameDialog() const { return deviceNameDialog; }
     ZRMainMenu* MainMenu() const { return mainMenu; }
+    ZRSettingDialog* SettingDialog() const { return settingDialog; }
     ZRSystemTray* SystemTray() { return &tray; }
     PinCodeLineEdit* NumberEdit(int index) const { return numberEdits.at(static_cast<size_t>(index)); }
     SSDP* Discovery() const { return ssdp; }
@@ -132,6 +134,8 @@ private slots:
     void SetNumberLineEditFoucs();
     void OnMenuAbout();
     void OnMenuSetting();
+    void OnDeviceNameChanged();
+    void OnSwitchUserProtocol();
     void OnReconnection();
     void OnUpdateServiceRecords(std::vector<SSDPRecord>& vector);
     void OnClickServiceRecords();
@@ -214,9 +218,9 @@ private:
     ZRSystemTray tray;
     QWidget* contentWidget = nullptr;
     ZRMainMenu* mainMenu = nullptr;
-    // The settings page and the about and update dialogs come with their
-    // own windows; until then the window runs without them.
-    QWidget* settingDialog = nullptr;
+    ZRSettingDialog* settingDialog = nullptr;
+    // The about and update dialogs come with their own windows; until then
+    // the window runs without them.
     QWidget* checkUpdateDialog = nullptr;
     ZRNotifyMsgDialog* discoveryCodeDialog = nullptr;
     std::array<PinCodeLineEdit*, kHexCells> numberEdits{};

@@ -412,6 +412,9 @@ TEST_F(SessionTest, AnAcceptedFileArrivesWhole)
     EXPECT_EQ(answer["headerWord"].asInt(), 101);
     ASSERT_EQ(client.WaitFor("DocumentFileTransferSave"), "DocumentFileTransferSave(photo.png,300000)");
     EXPECT_EQ(client.savedBytes, bytes);
+    ASSERT_TRUE(client.keptFile) << "the session's buffer is handed over, not copied";
+    EXPECT_EQ(std::string(client.keptFile->begin(), client.keptFile->end()), bytes);
+    EXPECT_EQ(client.fileTransfer->TakeReceivedFile(client.keptFile->data()), nullptr) << "taken once";
     EXPECT_FALSE(client.fileTransfer->IsBusy());
 }
 
