@@ -7,7 +7,9 @@
 #include "platform/ZRTools/OrbiskReport.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
+#include "zrktwinclient/ZRCheckUpdateDialog/ZRCheckUpdateDialog.h"
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
+#include "zrktwinclient/update/YFUpdateDialog.h"
 #include "zrktwinclient/windows/PinCodeLineEdit.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 #include "zrktwinclient/windows/ZRLinkAnimationWidget.h"
@@ -63,8 +65,10 @@ ZRKTWinClient::~ZRKTWinClient()
     // The worker reads the window's members: it ends before any of them.
     StopBlocking();
     StopDiscoveryForGood();
+    delete updateDialog;
     delete deviceNameDialog;
     delete discoveryCodeDialog;
+    delete checkUpdateDialog;
     delete settingDialog;
     delete mainMenu;
     // The form's widgets report focus changes to this window's slots; they
@@ -114,6 +118,12 @@ void ZRKTWinClient::InitClientWidget()
     ui->frame_pincode->setGraphicsEffect(CardShadow(this));
     ui->search_devices->setGraphicsEffect(CardShadow(this));
     ui->page_before_link->installEventFilter(this);
+
+    checkUpdateDialog = new ZRCheckUpdateDialog([] { return QCoreApplication::translate("QObject", "app_name"); },
+                                                GetMainFrame());
+    checkUpdateDialog->hide();
+    updateDialog = new YFUpdateDialog(GetMainFrame());
+    updateDialog->hide();
 
     settingDialog = new ZRSettingDialog(this, GetMainFrame());
     settingDialog->hide();
@@ -176,6 +186,9 @@ void ZRKTWinClient::InitClientConnections()
     connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
     connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
     connect(this, &ZRKTWinClient::CloseEditFousSgl, this, &ZRKTWinClient::OnCloseEditFousSgl);
+    connect(checkUpdateDialog, &ZRCheckUpdateDialog::VisibleUpgradeIcon, this, &MainWindow::VisibleUpgradeIcon);
+    connect(checkUpdateDialog, &ZRCheckUpdateDialog::ShowUpdateDialog, this, &ZRKTWinClient::OnShowUpdateDialog);
+    connect(updateDialog, &YFUpdateDialog::UpdateNow, this, &ZRKTWinClient::OnUpdateNow);
     connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
     connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
 
@@ -433,6 +446,7 @@ void ZRKTWinClient::OnSetNewestNetInfo(INetworkMonitor::NetInfoPack info)
 {
     StartServiceDiscovery(info.ip);
     SetNetInfo(info);
+    checkUpdateDialog->SetNetWorkStatus(info.type != INetworkMonitor::NET_NONE);
 
     if (dhcpErrorShown && !IsNecardDhcpEnabled())
         return;
@@ -526,8 +540,26 @@ void ZRKTWinClient::ShowConnectTip()
 
 void ZRKTWinClient::OnMenuAbout()
 {
-    if (checkUpdateDialog)
-        checkUpdateDialog->show();
+    if (!checkUpdateDialog)
+        return;
+    emit checkUpdateDialog->ShowMenuAbout();
+    checkUpdateDialog->show();
+}
+
+void ZRKTWinClient::OnShowUpdateDialog(std::string version, std::string desc, bool existFile)
+{
+    // An offer while a link is up or another page is open is dropped.
+    if (ui->stackedWidget->currentIndex() != PageBeforeLink || (settingDialog && !settingDialog->isHidden()) ||
+        !checkUpdateDialog->isHidden())
+        return;
+    updateDialog->SetUpdateInfo(version, desc, existFile);
+    updateDialog->show();
+}
+
+void ZRKTWinClient::OnUpdateNow()
+{
+    checkUpdateDialog->HandleUpdateNow();
+    checkUpdateDialog->show();
 }
 
 void ZRKTWinClient::OnMenuSetting()

@@ -20,6 +20,8 @@
 
 class PinCodeLineEdit;
 class SSDP;
+class YFUpdateDialog;
+class ZRCheckUpdateDialog;
 class ZRMainMenu;
 class ZRSettingDialog;
 
@@ -91,6 +93,8 @@ public:
     ZRNotifyMsgDialog* DiscoveryCodeDialog() const { return discoveryCodeDialog; }
     ZRNotifyMsgDialog* DeviceNameDialog() const { return deviceNameDialog; }
     ZRMainMenu* MainMenu() const { return mainMenu; }
+    ZRCheckUpdateDialog* CheckUpdateDialog() const { return checkUpdateDialog; }
+    YFUpdateDialog* UpdateDialog() const { return updateDialog; }
     ZRSettingDialog* SettingDialog() const { return settingDialog; }
     ZRSystemTray* SystemTray() { return &tray; }
     PinCodeLineEdit* NumberEdit(int index) const { return numberEdits.at(static_cast<size_t>(index)); }
@@ -142,6 +146,8 @@ private slots:
     void OnServiceDiscoveryCallBackSgl(ZRNotifyMsgDialog::ClickType cbtype);
     void OnModidyName(ZRNotifyMsgDialog::ClickType cbtype);
     void OnSaveDeviceNameTip(ZRNotifyMsgDialog::ClickType cbtype);
+    void OnUpdateNow();
+    void OnShowUpdateDialog(std::string version, std::string desc, bool existFile);
     void OnOtherWindowTop();
     void OnStartMirror();
 
@@ -218,10 +224,9 @@ private:
     ZRSystemTray tray;
     QWidget* contentWidget = nullptr;
     ZRMainMenu* mainMenu = nullptr;
+    ZRCheckUpdateDialog* checkUpdateDialog = nullptr;
+    YFUpdateDialog* updateDialog = nullptr;
     ZRSettingDialog* settingDialog = nullptr;
-    // The about and update dialogs come with their own windows; until then
-    // the window runs without them.
-    QWidget* checkUpdateDialog = nullptr;
     ZRNotifyMsgDialog* discoveryCodeDialog = nullptr;
     std::array<PinCodeLineEdit*, kHexCells> numberEdits{};
     SSDP* ssdp = nullptr;
