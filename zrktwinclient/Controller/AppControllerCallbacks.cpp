@@ -4,6 +4,7 @@
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/Controller/AppControllerImpl.h"
 #include "zrktwinclient/windows/MainWindow.h"
+#include "zrktwinclient/windows/TranslatedPattern.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,17 +17,6 @@
 namespace {
 
 QString Translate(const char* key) { return QCoreApplication::translate("AppController", key); }
-
-// A translated pattern with one placeholder ("%1", or a printf "%s").
-QString FillPattern(QString pattern, const QString& value)
-{
-    if (pattern.contains("%1"))
-        return pattern.arg(value);
-    const int at = pattern.indexOf("%s");
-    if (at >= 0)
-        pattern.replace(at, 2, value);
-    return pattern;
-}
 
 // The score of a receiver's service version: its first five characters
 // and a point, cut at each point; the first piece counts 100 times, the

@@ -3,6 +3,7 @@
 #include "platform/ZRMediaPlayService/ISessionChannel.h"
 #include "platform/ZRMediaPlayService/SessionMessagePtrs.h"
 #include "platform/ZRMediaPlayService/ZRMediaTypes.h"
+#include "platform/YFFirebase/FirebaseConfig.h"
 #include "platform/ZRTools/INetworkMonitor.h"
 #include "zrktwinclient/windows/DragableWidget.h"
 #include "zrktwinclient/windows/NotifyWindowQueue.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class AppController;
 class MainWindowHostLink;
@@ -25,6 +27,9 @@ class QTimer;
 class QWidget;
 class StreamControlPanel;
 class YFTipDialog;
+class ZRDeviceManagerDialog;
+class ZRGrantHints;
+class ZRNotifyWindow;
 class ZRRevresePlayClient;
 
 namespace Ui {
@@ -133,6 +138,18 @@ public:
     YFTipDialog* TipDialog() const { return tipDialog_; }
     const NotifyWindowQueue& NotifyQueue() const { return notifyQueue_; }
     ZRRevresePlayClient* ReverseWindow() const { return reverseWindow_.get(); }
+    ZRDeviceManagerDialog* DeviceManager() const { return deviceManager_.get(); }
+    ZRGrantHints* GrantHints() const { return grantHints_.get(); }
+    ZRNotifyWindow* PhotoWindow() const { return photoWindow_.get(); }
+    ZRNotifyWindow* DocumentWindow() const { return documentWindow_.get(); }
+    YFTipDialog* NoticeDialog() const { return noticeDialog_; }
+
+    // Remote notices: both queues are filled once from what the
+    // remote-configuration controller holds; the first general notice
+    // shows at start-up, after the consent answers and after each notice
+    // button while no receiver flavour is known.
+    void LoadRemoteMessages();
+    virtual void ShowNextRemoteMessage();
 
 signals:
     void changeViewLinkError();
@@ -248,6 +265,9 @@ public slots:
     void OnVisibleUpgradeIcon(bool visible);
     void OnLanguagesChange(int index);
 
+    // Remote notices.
+    void OnFirebaseTipDialogButton(FirebaseConfig::ActionButton actionButton);
+    void OnSetReceiverFlover(QString flavor);
     // The consent card's answers.
     void OnUserExperiencePlanConfirmSgl(ZRUserExperiencePlan::PlanType type);
     void OnUserExperiencePlanCancelSgl(ZRUserExperiencePlan::PlanType type);
@@ -298,11 +318,6 @@ protected:
     // bar at rest.
     void ResetViewsAfterLink();
 
-    // Shows the next general remote notice, once the consent is settled.
-    // The notices themselves are not part of this window yet: until they
-    // are, nothing is shown.
-    virtual void ShowNextRemoteMessage();
-
     std::unique_ptr<Ui::ZRMainWindow> ui_;
     std::weak_ptr<ISessionChannel> sessionService_;
 
@@ -320,6 +335,11 @@ private:
     // The reverse-screen window goes, the panel's button comes back.
     void HideReverseWindow();
     void SetButtonLook(QWidget* button, const QString& styleSheet, bool enabled);
+    // Places the control-granted hint under the device button and shows
+    // it shortly after.
+    void ShowGrantHints();
+    // Opens a notice's address when it is an http or https one.
+    static void OpenWebAddress(const std::string& address);
     void ShowUserExperiencePlan(ZRUserExperiencePlan::PlanType type);
     // The consent answer handed to the settings page, when there is one.
     void SetSettingsPlanStatus(bool on);
@@ -346,10 +366,19 @@ private:
     // The link to the hidden host (a child: its end destroys the
     // remote-input client after the window).
     MainWindowHostLink* hostLink_ = nullptr;
+    std::unique_ptr<ZRGrantHints> grantHints_;
+    std::unique_ptr<ZRDeviceManagerDialog> deviceManager_;
     // The receiver's screen on this PC: made once, without a parent, in
     // InitWidget and never replaced, so the decoder thread may reach it
     // through RenderYuvFrame without a lock.
     std::unique_ptr<ZRRevresePlayClient> reverseWindow_;
+    std::unique_ptr<ZRNotifyWindow> photoWindow_;
+    std::unique_ptr<ZRNotifyWindow> documentWindow_;
+    YFTipDialog* noticeDialog_ = nullptr;
+    QString receiverFlavor_;
+    bool flavorKnown_ = false;
+    std::vector<FirebaseConfig::RemoteMessage> generalNotices_;
+    std::vector<FirebaseConfig::RemoteMessage> flavorNotices_;
 };
 
 Q_DECLARE_METATYPE(INetworkMonitor::NetInfoPack)
