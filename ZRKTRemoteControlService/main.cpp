@@ -1,7 +1,9 @@
 // ZRKTRemoteControlService: the hidden update and input host. It runs
 // once per user, serves the GUI program's control channel and announces
-// the channel's port to it over the window-message bus.
+// the channel's port to it over the window-message bus; its update
+// client serves the GUI program's update pipe.
 #include "ZRKTRemoteControlService/RemoteControlServiceWindow.h"
+#include "ZRKTRemoteControlService/ota/OtaControllers.h"
 #include "ZRKTRemoteControlTool/RemoteControlServer.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/AppPaths.h"
@@ -33,6 +35,8 @@ int Run()
     server.StartServer();
     server.Start();
     PostPortNotifyMessage(server.GetPort());
+    OtaControllers updates;
+    updates.Start();
     return window.RunMessageLoop();
 }
 

@@ -1,12 +1,14 @@
 # Test, fuzz and benchmark helpers shared by every folder.
 #
 #   zr_add_test(NAME n SOURCES ... [LIBS ...] [KIND gtest|qtest]
-#               [LABELS ...] [NETNS] [XVFB] [TIMEOUT s] [ARGS ...])
+#               [LABELS ...] [NETNS] [XVFB] [XORG] [TIMEOUT s] [ARGS ...])
 #     Builds a test program and registers it with CTest. gtest programs get
 #     GoogleTest's main; qtest programs bring their own (QTEST_MAIN).
 #     NETNS runs it in a private network namespace (loopback with a
 #     multicast route, see scripts/netns-run); XVFB under its own Xvfb
-#     server (scripts/with-xvfb); otherwise Qt uses the offscreen platform.
+#     server (scripts/with-xvfb); XORG under its own Xorg with the dummy
+#     driver, whose monitors can be moved (scripts/with-xorg-dummy);
+#     otherwise Qt uses the offscreen platform.
 #     The label "threaded" also puts it in the ThreadSanitizer run.
 #
 #   zr_add_command_test(NAME n COMMAND ... [DEPENDS targets] [LABELS ...]
@@ -25,11 +27,14 @@ enable_testing()
 
 set(ZR_NETNS_RUN ${PROJECT_SOURCE_DIR}/scripts/netns-run)
 set(ZR_WITH_XVFB ${PROJECT_SOURCE_DIR}/scripts/with-xvfb)
+set(ZR_WITH_XORG ${PROJECT_SOURCE_DIR}/scripts/with-xorg-dummy)
 set_property(GLOBAL PROPERTY ZR_THREADED_TEST_TARGETS "")
 
 function(zr__wrap_command out netns xvfb)
   set(cmd ${ARGN})
-  if(xvfb)
+  if(xvfb STREQUAL "XORG")
+    set(cmd ${ZR_WITH_XORG} ${cmd})
+  elseif(xvfb)
     set(cmd ${ZR_WITH_XVFB} ${cmd})
   endif()
   if(netns)
@@ -52,7 +57,10 @@ function(zr__register name netns xvfb timeout labels)
 endfunction()
 
 function(zr_add_test)
-  cmake_parse_arguments(T "NETNS;XVFB" "NAME;KIND;TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  cmake_parse_arguments(T "NETNS;XVFB;XORG" "NAME;KIND;TIMEOUT" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
+  if(T_XORG)
+    set(T_XVFB XORG)
+  endif()
   if(NOT T_KIND)
     set(T_KIND gtest)
   endif()

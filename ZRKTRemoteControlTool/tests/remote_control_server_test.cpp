@@ -300,8 +300,12 @@ TEST_F(RemoteControlServerTest, EveryMessageInjectsItsInputAndLogsItsLines)
         {
             std::lock_guard<std::mutex> lock(layoutMutex_);
             monitors_.resize(1);
-            if (c.extendScreen)
+            // A third monitor beside the primary, listed first, is not the
+            // extended screen: the one above is, as casting sends it.
+            if (c.extendScreen) {
+                monitors_.push_back({{1920, 0, 3200, 1024}, false});
                 monitors_.push_back({{0, -1080, 1920, 0}, false});
+            }
         }
         LogCapture log("RemoteControlServer::");
         c.send(*client);

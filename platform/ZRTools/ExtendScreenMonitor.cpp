@@ -1,6 +1,7 @@
 #include "platform/ZRTools/ExtendScreenMonitor.h"
 
 #include "platform/ZRUtils/DesktopWindowSystem.h"
+#include "platform/os/windowsystem/MonitorLayout.h"
 
 #include <mutex>
 
@@ -38,20 +39,14 @@ zr::os::WindowRect ExtendScreenMonitor::GetPrimaryOrExtendScreenResolution(int w
     if (which != PrimaryScreen && which != ExtendScreen)
         return {};
     const std::vector<zr::os::MonitorInfo> monitors = CurrentMonitors();
-    const zr::os::MonitorInfo* primary = nullptr;
-    const zr::os::MonitorInfo* extended = nullptr;
-    for (const zr::os::MonitorInfo& monitor : monitors) {
-        if (monitor.primary && !primary)
-            primary = &monitor;
-        else if (!monitor.primary && !extended)
-            extended = &monitor;
-    }
-    const zr::os::MonitorInfo* screen = which == PrimaryScreen ? primary : extended;
-    if (!primary || !screen)
+    const zr::os::WindowRect origin = zr::os::FindPrimaryScreen(monitors);
+    // The extended screen is the one casting sends: right above the
+    // primary, whatever other monitors there are.
+    const zr::os::WindowRect screen = which == PrimaryScreen ? origin : zr::os::FindExtendedScreen(monitors);
+    if (origin.IsEmpty() || screen.IsEmpty())
         return {};
-    const zr::os::WindowRect& origin = primary->bounds;
-    return {screen->bounds.left - origin.left, screen->bounds.top - origin.top,
-            screen->bounds.right - origin.left, screen->bounds.bottom - origin.top};
+    return {screen.left - origin.left, screen.top - origin.top, screen.right - origin.left,
+            screen.bottom - origin.top};
 }
 
 void ExtendScreenMonitor::SetMonitorSource(MonitorSource source)

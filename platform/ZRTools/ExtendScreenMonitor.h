@@ -6,7 +6,8 @@
 #include <vector>
 
 // The displays as extended-desktop casting sees them: the primary one and
-// the extended one (the first monitor that is not the primary).
+// the extended one (the monitor right above the primary, where the virtual
+// monitor program puts it and which extended-desktop casting sends).
 class ExtendScreenMonitor {
 public:
     enum Which { PrimaryScreen = 1, ExtendScreen = 2 };

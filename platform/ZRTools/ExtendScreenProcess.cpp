@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -48,8 +49,13 @@ bool ExtendScreenProcess::Start(const std::string& program, const std::vector<st
     for (std::string& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);
+    // Nobody types to the program: it must never wait on our terminal.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         ZRLOG(2, "ZRConfigSys::StartExtendScreenExe") << "cannot start " << program << ": " << std::strerror(error);
         return false;

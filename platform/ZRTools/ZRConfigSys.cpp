@@ -4,6 +4,7 @@
 #include "platform/ZRTools/ExtendScreenProcess.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/AppPaths.h"
+#include "platform/os/SharedNameFile.h"
 
 #include <QDateTime>
 #include <QLockFile>
@@ -21,6 +22,9 @@
 namespace {
 
 // Keys of the settings file.
+// Where ZRExtendScreen finds this program's executable name.
+constexpr char kExtendScreenNameFile[] = "DorudMemory_PQMName";
+constexpr size_t kExtendScreenNameSize = 2056;
 constexpr char kLanguage[] = "Language";
 constexpr char kDebugTest[] = "DebugTest";
 constexpr char kAgreePrivacyPolicy[] = "AgreePrivacyPolicy";
@@ -299,10 +303,49 @@ std::vector<std::string> ZRConfigSys::GetClientServiceCommand()
 
 bool ZRConfigSys::StartExtendScreenExe()
 {
+    // The program ends itself once no process of this name runs; the name
+    // is written before it starts, so its first look finds it.
+    if (!zr::os::WriteSharedNameFile(kExtendScreenNameFile, zr::os::ExecutableName(), kExtendScreenNameSize))
+        ZRLOG(2, "ZRConfigSys::StartExtendScreenExe") << "cannot write the program name for ZRExtendScreen";
     return zr::tools::ExtendScreenProcess::Start(zr::os::ExecutableFolder() + "/ZRExtendScreen", {});
 }
 
 void ZRConfigSys::CloseExtendScreenExe() { zr::tools::ExtendScreenProcess::Close(); }
+
+std::string ZRConfigSys::GetTermsOfServiceAddress() { return Get("TermsOfServiceAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPrivacyPolicyAddress() { return Get("PrivacyPolicyAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetPlanTermsAddress() { return Get("PlanTermsAddress").toString().toStdString(); }
+std::string ZRConfigSys::GetUserExperienceAddress() { return Get("UserExperienceAddress").toString().toStdString(); }
+
+ZRConfigSys::OtaServerSettings ZRConfigSys::GetOtaServerSettings(const std::string& environment)
+{
+    const bool test = environment == "test";
+    const QString shared = test ? "OtaTest" : "OtaRelease";
+    QString edition = "OtaRelease";
+    if (test)
+        edition = "OtaTest";
+    else if (environment == "Lumora" || environment == "Tessaview")
+        edition = QString("Ota") + QString::fromStdString(environment);
+    const auto text = [](const QString& key, const char* fallback = "") {
+        return Get(key.toUtf8().constData(), QString(fallback)).toString().toStdString();
+    };
+    OtaServerSettings settings;
+    settings.baseUrl = text(shared + "BaseUrl");
+    settings.secret = text(shared + "Secret");
+    settings.appKey = text(edition + "AppKey");
+    settings.gatewayKey = text("OtaGatewayKey", "wqz-ubr-kex");
+    return settings;
+}
+
+std::string ZRConfigSys::GetOtaSignModule()
+{
+    return Get("OtaSignModule", QString("moduleifp-ota-platform")).toString().toStdString();
+}
+std::string ZRConfigSys::GetOtaHeaderModule()
+{
+    return Get("OtaHeaderModule", QString("roz-ota-platform")).toString().toStdString();
+}
+std::string ZRConfigSys::GetOtaCaFile() { return Get("OtaCaFile").toString().toStdString(); }
 
 std::string ZRConfigSys::GetPolicyId() { return Get(kPolicyId).toString().toStdString(); }
 void ZRConfigSys::SetPolicyId(const std::string& policyId)

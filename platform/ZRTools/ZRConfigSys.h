@@ -101,12 +101,46 @@ public:
     static std::vector<std::string> GetClientServiceCommand();
 
     // Starts the virtual monitor program ZRExtendScreen (beside the
-    // executable) unless the one this program started still runs; true
-    // when it runs afterwards.
+    // executable, standard input /dev/null) unless the one this program
+    // started still runs; true when it runs afterwards. This program's
+    // executable name goes first to "<runtime folder>/DorudMemory_PQMName"
+    // (mode 0600): the program ends itself once no process of that name
+    // runs.
     static bool StartExtendScreenExe();
     // Stops the ZRExtendScreen process this program started, by its
     // process id; nothing when there is none.
     static void CloseExtendScreenExe();
+
+    // Addresses of the product's pages, shared by every window that shows
+    // or opens them; empty by default (the text is shown without a link
+    // and nothing opens).
+    static std::string GetTermsOfServiceAddress();   // "TermsOfServiceAddress"
+    static std::string GetPrivacyPolicyAddress();    // "PrivacyPolicyAddress"
+    static std::string GetPlanTermsAddress();        // "PlanTermsAddress"
+    static std::string GetUserExperienceAddress();   // "UserExperienceAddress"
+
+    // The update gateway of one environment, as the host's update client
+    // uses it. Environments: "test", "release", "Lumora", "Tessaview"
+    // (the two editions share release's address and secret). Settings,
+    // all empty by default (the deployment supplies them):
+    // "OtaTestBaseUrl", "OtaTestSecret", "OtaReleaseBaseUrl",
+    // "OtaReleaseSecret", and "Ota<Test|Release|Lumora|Tessaview>AppKey";
+    // the gateway key "OtaGatewayKey" (default "wqz-ubr-kex").
+    struct OtaServerSettings {
+        std::string baseUrl;
+        std::string gatewayKey;
+        std::string secret;
+        std::string appKey;
+    };
+    static OtaServerSettings GetOtaServerSettings(const std::string& environment);
+    // The module named inside the signed text ("OtaSignModule", default
+    // "moduleifp-ota-platform") and in the "module:" header
+    // ("OtaHeaderModule", default "roz-ota-platform").
+    static std::string GetOtaSignModule();
+    static std::string GetOtaHeaderModule();
+    // A CA file to trust for the gateway and the downloads ("OtaCaFile");
+    // empty: the system's store.
+    static std::string GetOtaCaFile();
 
     // The USB vendor id of the casting dongle ("DongleVendorId", four
     // hexadecimal digits); a stored value of another form gives the default.

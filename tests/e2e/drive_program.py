@@ -15,6 +15,14 @@ Steps (each must pass, in order):
   switch     switching from the toolbar to a window makes the frames take
              the window's size
   stop       the toolbar's stop ends the pictures
+  reverse    the panel's desktop-sync button opens the window with the
+             receiver's screen: first the loading frame, then the
+             receiver's colour at the picture's centre
+  click      a click at the picture's centre reaches the receiver as
+             (0.5, 0.5) within a pixel
+  maximise   the window's maximise button fills the screen with it
+  close      its close button ends the reverse screen and gives the
+             panel its button back
 """
 import glob
 import json
@@ -35,6 +43,9 @@ LOGS = os.path.join(os.environ["XDG_DATA_HOME"], "QuorvelDorud", "Log")
 ITEM_BLUE = (0x2A, 0x73, 0xFF)
 TARGET_GREEN = (0x36, 0xB3, 0x7E)
 STOP_RED = (0xF8, 0x5D, 0x50)
+LOADING_GREY = (0x80, 0x8A, 0x87)
+# The test receiver's screen colours, changing every ten frames.
+RECEIVER_COLOURS = [(230, 30, 30), (30, 200, 60), (40, 60, 220), (240, 240, 240)]
 
 
 def fail(step, why):
@@ -334,6 +345,91 @@ def main():
         fail("stop", "frames still arrive after the stop")
     screenshot("stopped")
     passed("stop")
+
+    reverse_screen(window)
+
+
+def pixel(path, point):
+    return next(pixels(path, (point[0], point[1], 1, 1)))[2]
+
+
+def near(rgb, colour, tolerance=30):
+    return all(abs(a - b) <= tolerance for a, b in zip(rgb, colour))
+
+
+def desktop_button(shot, box):
+    """The panel's desktop-sync start button, on the right-hand card."""
+    x, y, w, h = box
+    return find_blue(shot, (x + w * 55 // 100, y + h * 76 // 100, w * 30 // 100, h * 16 // 100))
+
+
+def reverse_screen(window):
+    box = geometry(window)
+    run("xdotool", "windowactivate", "--sync", window, check=False)
+    time.sleep(0.5)
+    shot = screenshot("before-reverse")
+    start = desktop_button(shot, box)
+    if not start:
+        fail("reverse", "no desktop-sync button on the panel (%s)" % shot)
+    click(start)
+
+    def reverse_window():
+        for candidate in run("xdotool", "search", "--onlyvisible", "--pid", PID, check=False).split():
+            if candidate != window and geometry(candidate)[2] >= 640:
+                return candidate
+        return None
+    reverse = wait_for("reverse", reverse_window, 20)
+    if not reverse:
+        fail("reverse", "no reverse-screen window (the receiver %s)" %
+             ("answered" if received(4, 1) else "was never asked"))
+    rx, ry, rw, rh = geometry(reverse)
+    title = 40
+    shot = screenshot("reverse-loading")
+    centre = (rx + rw // 2, ry + title + (rh - title) // 2)
+    # The picture replaces the loading frame once frames come; the
+    # no-touch tip over the middle goes after 5 s.
+    showing = wait_for("reverse", lambda: any(near(pixel(screenshot("reverse-showing"), centre), c)
+                                               for c in RECEIVER_COLOURS), 20)
+    if not showing:
+        fail("reverse", "the picture's centre shows %s, not the receiver's colour" %
+             (pixel(screenshot("reverse-showing"), centre),))
+    passed("reverse")
+
+    before = len(received(3, 21))
+    click(centre)
+    downs = wait_for("click", lambda: received(3, 21)[before:], 10)
+    if not downs:
+        fail("click", "the receiver got no press")
+    fx, fy = downs[0]["payload"]["x"], downs[0]["payload"]["y"]
+    video_w, video_h = rw, rh - title
+    if abs(fx - 0.5) * video_w > 1.01 or abs(fy - 0.5) * video_h > 1.01:
+        fail("click", "the press reached the receiver at (%.4f, %.4f)" % (fx, fy))
+    if not wait_for("click", lambda: received(3, 22), 5):
+        fail("click", "the receiver got no release")
+    passed("click")
+
+    # The title bar's buttons from the right: close, maximise, minimise.
+    click((rx + rw - 70 + 10, ry + title // 2))
+    screen = tuple(int(v) for v in run("xdotool", "getdisplaygeometry").split())
+    if not wait_for("maximise", lambda: geometry(reverse)[2:] == screen, 10):
+        fail("maximise", "the window is %s on a screen of %s" % (geometry(reverse)[2:], screen))
+    time.sleep(0.8)
+    shot = screenshot("reverse-maximised")
+    rx, ry, rw, rh = geometry(reverse)
+    if not any(near(pixel(shot, (rx + rw // 2, ry + rh * 3 // 4)), c) for c in RECEIVER_COLOURS):
+        fail("maximise", "the maximised window shows no picture (%s)" % shot)
+    passed("maximise")
+
+    click((rx + rw - 35 + 10, ry + title // 2))
+    if not wait_for("close", lambda: not reverse_window(), 10):
+        fail("close", "the reverse-screen window stayed")
+    if not wait_for("close", lambda: received(4, 3), 10):
+        fail("close", "the receiver was not told the reverse screen ended")
+    time.sleep(0.5)
+    shot = screenshot("reverse-closed")
+    if not desktop_button(shot, geometry(window)):
+        fail("close", "the panel's desktop-sync button did not come back (%s)" % shot)
+    passed("close")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -23,8 +24,31 @@ using zr::media::testing::PlaneChecksum;
 using zr::media::testing::Rgb;
 using zr::media::testing::SolidBgra;
 
-constexpr int kReverseFramesPerSecond = 30;
 const Rgb kReverseColours[] = {{230, 30, 30}, {30, 200, 60}, {40, 60, 220}, {240, 240, 240}};
+
+// Frame `index` of the synthetic screen: the colour of its ten frames and
+// a block of the next colour, one 120th of the width further each frame,
+// in the top band.
+void PaintReverseFrame(int index, SolidBgra* picture) {
+    const int width = picture->view.width;
+    const int height = picture->view.height;
+    const Rgb back = kReverseColours[(index / 10) % 4];
+    const Rgb block = kReverseColours[(index / 10 + 1) % 4];
+    const int blockWidth = std::max(2, width / 8);
+    const int blockTop = height / 16;
+    const int blockBottom = blockTop + std::max(2, height / 8);
+    const int blockLeft = (index * std::max(1, width / 120)) % std::max(1, width - blockWidth);
+    uint8_t* row = picture->pixels.data();
+    for (int y = 0; y < height; ++y, row += picture->view.stride) {
+        const bool band = y >= blockTop && y < blockBottom;
+        for (int x = 0; x < width; ++x) {
+            const Rgb& c = band && x >= blockLeft && x < blockLeft + blockWidth ? block : back;
+            row[4 * x] = uint8_t(c.b);
+            row[4 * x + 1] = uint8_t(c.g);
+            row[4 * x + 2] = uint8_t(c.r);
+        }
+    }
+}
 
 // Waits until the peer closes `connection` or `stopping` says so.
 void HoldUntilClosed(int connection, const ReceiverMedia::Stopping& stopping) {
@@ -63,12 +87,13 @@ std::shared_ptr<testing::VideoStreamProbe> ReceiverMedia::WaitForPictures(int ti
     return pictures_;
 }
 
-void ReceiverMedia::ServeReverseScreen(int connection, int width, int height, bool corrupt,
-                                       const Stopping& stopping) {
+void ReceiverMedia::ServeReverseScreen(int connection, int width, int height, int framesPerSecond,
+                                       bool corrupt, const Stopping& stopping) {
     width &= ~1;
     height &= ~1;
+    framesPerSecond = std::clamp(framesPerSecond, 1, 240);
     H264Encoder encoder;
-    if (!encoder.Open({width, height, 4000, kReverseFramesPerSecond, 2}))
+    if (!encoder.Open({width, height, 4000, framesPerSecond, 2}))
         return;
     FrameConverter converter(2);
     std::vector<uint64_t> decoded;
@@ -78,13 +103,14 @@ void ReceiverMedia::ServeReverseScreen(int connection, int width, int height, bo
     VideoFrameSender sender(dup(connection));
     I420Frame picture;
     EncodedVideoFrame frame;
-    const auto interval = std::chrono::microseconds(1000000 / kReverseFramesPerSecond);
+    const auto interval = std::chrono::microseconds(1000000 / framesPerSecond);
+    SolidBgra screen(width, height, kReverseColours[0]);
     auto next = std::chrono::steady_clock::now();
     for (int i = 0; !stopping(); ++i) {
         std::this_thread::sleep_until(next);
         next += interval;
-        SolidBgra solid(width, height, kReverseColours[(i / 10) % 4]);
-        if (!converter.Convert(solid.view, width, height, &picture) ||
+        PaintReverseFrame(i, &screen);
+        if (!converter.Convert(screen.view, width, height, &picture) ||
             !encoder.Encode(picture, int64_t(i) * interval.count(), &frame))
             return;
         if (corrupt && i % 15 == 7) {

@@ -24,10 +24,13 @@ public:
     // Waits for a picture connection; null after the timeout.
     std::shared_ptr<zr::media::testing::VideoStreamProbe> WaitForPictures(int timeoutMs) const;
 
-    // Frames of width x height, 30 a second, whose colour changes every
-    // ten frames. With `corrupt`, a frame with a broken header and a frame
-    // of bytes that are not H.264 go between the good ones now and then.
-    void ServeReverseScreen(int connection, int width, int height, bool corrupt, const Stopping& stopping);
+    // Frames of width x height, `framesPerSecond` a second (1 to 240),
+    // whose colour changes every ten frames, with a block that moves along
+    // the top eighth and never reaches the middle. With `corrupt`, a frame
+    // with a broken header and a frame of bytes that are not H.264 go
+    // between the good ones now and then.
+    void ServeReverseScreen(int connection, int width, int height, int framesPerSecond, bool corrupt,
+                            const Stopping& stopping);
     // Checksums of the good frames sent so far, as a decoder sees them
     // (see zr::media::testing::PlaneChecksum).
     std::vector<uint64_t> ReverseChecksums() const;

@@ -325,7 +325,8 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         answer->videoPort = script_.reversePort >= 0 ? script_.reversePort : OpenDataPort([this](int connection) {
             LogEvent("reverse screen started");
             media_.ServeReverseScreen(connection, script_.reverseWidth, script_.reverseHeight,
-                                      script_.corruptReverseScreen, [this] { return Stopping(); });
+                                      script_.reverseFramesPerSecond, script_.corruptReverseScreen,
+                                      [this] { return Stopping(); });
             LogEvent("reverse screen ended");
         });
         answer->screenWidth = script_.reverseWidth;

@@ -51,6 +51,7 @@ public:
         int reversePort = -1;         // -1: a port of its own serving a synthetic screen
         int reverseWidth = 1920;
         int reverseHeight = 1080;
+        int reverseFramesPerSecond = 30;   // 1 to 240
         bool corruptReverseScreen = false;  // bad headers and video among the frames
         int touchBackPort = -1;       // -1: a port of its own that sends SendTouch's touches
         // Sent once the link was accepted, in this order.

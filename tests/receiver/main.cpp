@@ -33,6 +33,7 @@ void Usage()
                  "                        [--silent-link] [--reset-link] [--name N] [--version V]\n"
                  "                        [--protocol P] [--flavor F] [--master] [--max-windows N]\n"
                  "                        [--no-seat | --refuse-stream] [--log FILE]\n"
+                 "                        [--reverse-size WxH] [--reverse-fps N]\n"
                  "                        [--answer-search [--discovery-code DDDD]]\n";
 }
 
@@ -144,6 +145,13 @@ int main(int argc, char** argv)
         else if (option == "--no-seat") script.streamResult = 2;
         else if (option == "--refuse-stream") script.streamResult = 1;
         else if (option == "--log") script.logFile = value();
+        else if (option == "--reverse-fps") script.reverseFramesPerSecond = std::atoi(value().c_str());
+        else if (option == "--reverse-size") {
+            const std::string size = value();
+            script.reverseWidth = std::atoi(size.c_str());
+            const size_t by = size.find('x');
+            script.reverseHeight = by == std::string::npos ? 0 : std::atoi(size.c_str() + by + 1);
+        }
         else if (option == "--answer-search") answerSearch = true;
         else if (option == "--discovery-code") discoveryCode = value();
         else {

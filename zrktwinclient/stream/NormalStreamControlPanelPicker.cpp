@@ -8,6 +8,7 @@
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/stream/ZRWindowCaptureItem.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,7 +144,11 @@ void NormalStreamControlPanel::BuildWindowCaptureItems(std::vector<WindowCapture
         SelectTile(preselect);
 
     isPickerActive = true;
-    grabKeyboard();
+    // The picker's keys come from this window's own focus: on X11 a
+    // keyboard grab would take every program's typing, and a Return typed
+    // elsewhere would start the cast.
+    setFocus(Qt::OtherFocusReason);
+    qApp->installEventFilter(this);
     for (int i = kFirstWindowTile; i < static_cast<int>(captureItems.size()); ++i)
         captureItems[i]->RegisterThumbnail(i, windows[i], thumbnailHost);
     QTimer::singleShot(50, this, &NormalStreamControlPanel::OnPaintThumbnail);
@@ -170,7 +175,7 @@ void NormalStreamControlPanel::ClearWindowCaptureItems()
 
     captureItems.clear();
     isPickerActive = false;
-    releaseKeyboard();
+    qApp->removeEventFilter(this);
     emit cancleTopmost();
 }
 
@@ -212,6 +217,32 @@ void NormalStreamControlPanel::ScrollPicker(int rows)
 {
     QScrollBar* bar = ui.scrollArea->verticalScrollBar();
     bar->setValue(bar->value() + rows * static_cast<int>(132 * DPIHelper::GetDevicePixelRatio()));
+}
+
+bool NormalStreamControlPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys pressed in the picker's own widgets (the scroll area would take
+    // the arrows for itself) move the choice; keys anywhere else are not
+    // the picker's.
+    if (isPickerActive && event->type() == QEvent::KeyPress && watched != this) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && isAncestorOf(widget)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                keyPressEvent(key);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return StreamControlPanel::eventFilter(watched, event);
 }
 
 void NormalStreamControlPanel::keyPressEvent(QKeyEvent* event)

@@ -244,7 +244,7 @@ void Ui_ApplicationWindow::setupUi(QWidget* top)
 void Ui_ApplicationWindow::retranslateUi(QWidget* top)
 {
     const char* context = "ApplicationWindow";
-    top->setWindowTitle(QCoreApplication::translate(context, "ApplicationWindow"));
+    top->setWindowTitle(QStringLiteral("ApplicationWindow"));
     label_big_cast->setText(QString());
     label_big_cast_title->setText(QCoreApplication::translate(context, "window_casting_tip"));
     icon_full_screen->setText(QString());

@@ -125,7 +125,9 @@ Card MakeCard(QWidget* parent, const CardNames& n)
     c.pictureRow->addWidget(c.picture);
     c.column->addLayout(c.pictureRow);
 
-    c.textColumn = MakeLayout<QVBoxLayout>(n.textColumn, 4, kDefault, 16, kDefault, 27);
+    // The text below the title may take two lines: the second comes out of
+    // the gap above the button.
+    c.textColumn = MakeLayout<QVBoxLayout>(n.textColumn, 4, kDefault, 16, kDefault, 9);
     c.titleRow = MakeLayout<QHBoxLayout>(n.titleRow, 10, kDefault, kDefault, kDefault, kDefault);
     c.titleRow->addItem(HorizontalSpacer());
     c.dot = MakeDot(c.frame, n.dot, n.dotColour);
@@ -138,8 +140,11 @@ Card MakeCard(QWidget* parent, const CardNames& n)
     c.titleRow->addItem(HorizontalSpacer());
     c.textColumn->addLayout(c.titleRow);
     c.text = MakeLabel(c.frame, n.text);
-    c.text->setFixedSize(354, 18);
-    c.text->setAlignment(Qt::AlignCenter);
+    // Longer languages take a second line rather than lose both ends.
+    c.text->setFixedSize(354, 36);
+    c.text->setContentsMargins(16, 0, 16, 0);
+    c.text->setWordWrap(true);
+    c.text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.text->setStyleSheet(QStringLiteral("QLabel#%1\n{\ncolor:#9196A0;\n}").arg(QLatin1String(n.text)));
     c.textColumn->addWidget(c.text);
     c.column->addLayout(c.textColumn);
@@ -324,7 +329,7 @@ void Ui_ZRNormalStreamContolPanel::setupUi(QWidget* top)
 void Ui_ZRNormalStreamContolPanel::retranslateUi(QWidget* top)
 {
     const char* context = "ZRNormalStreamContolPanel";
-    top->setWindowTitle(QCoreApplication::translate(context, "ZRNormalStreamContolPanel"));
+    top->setWindowTitle(QStringLiteral("ZRNormalStreamContolPanel"));
     label_icon->setText(QString());
     label_name->setText(QCoreApplication::translate(context, "app_name"));
     label_point->setText(QString());

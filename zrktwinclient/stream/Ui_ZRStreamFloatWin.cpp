@@ -23,7 +23,7 @@ void Ui_ZRStreamFloatWin::setupUi(QMainWindow* window)
     label_floatText = new QLabel(centralwidget);
     label_floatText->setObjectName(QStringLiteral("label_floatText"));
     QFont font;
-    font.setFamily(QString::fromUtf8("华文细黑"));
+    font.setFamilies({QString::fromUtf8("华文细黑"), QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Micro Hei")});
     font.setPointSize(10);
     label_floatText->setFont(font);
     horizontalLayout->addWidget(label_floatText);

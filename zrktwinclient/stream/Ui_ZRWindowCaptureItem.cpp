@@ -59,7 +59,7 @@ void Ui_ZRWindowCaptureItem::setupUi(QWidget* tile)
 
 void Ui_ZRWindowCaptureItem::retranslateUi(QWidget* tile)
 {
-    tile->setWindowTitle(QCoreApplication::translate("ZRWindowCaptureItem", "ZRWindowCaptureItem"));
+    tile->setWindowTitle(QStringLiteral("ZRWindowCaptureItem"));
     label_picture->setText(QString());
     label_window_name->setText(QString());
 }

@@ -1,6 +1,7 @@
 #include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
 
 #include "platform/Formkit/DPIHelper.h"
+#include "platform/Formkit/PopupBackground.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "zrktwinclient/stream/TopmostWindow.h"
 #include "zrktwinclient/stream/WidgetRepolish.h"
@@ -21,7 +22,7 @@ ZRMirrorToolbarMore::ZRMirrorToolbarMore(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::WindowFlags(0x40000800));
-    setAttribute(Qt::WA_TranslucentBackground);
+    UseTranslucentBackgroundIfComposited(this);
     installEventFilter(this);
     DPIHelper::ResizeWidgetByDPI(this);
 

@@ -137,16 +137,19 @@ bool LanguageManager::LoadTranslator(int index)
         return false;
     const QString path = GetTranslationFilePath(index);
     std::lock_guard<std::mutex> lock(mutex_);
-    // load() empties the translator first, so a failed load leaves the
-    // texts as their keys.
-    const bool loaded =
-        translator_.load(path, QCoreApplication::applicationDirPath(), QString(), QString());
-    if (!loaded) {
+    // load() empties its translator first: the new file goes into a
+    // translator of its own, so a failed load leaves the texts as they are.
+    auto next = std::make_unique<QTranslator>();
+    if (!next->load(path, QCoreApplication::applicationDirPath(), QString(), QString())) {
         ZRLOG(2, "LanguageManager::LoadTranslator") << "no translation at " << path.toStdString();
         return false;
     }
-    if (QCoreApplication::instance())
-        QCoreApplication::installTranslator(&translator_);
+    if (QCoreApplication::instance()) {
+        QCoreApplication::installTranslator(next.get());
+        if (translator_)
+            QCoreApplication::removeTranslator(translator_.get());
+    }
+    translator_ = std::move(next);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <memory>
 #include <mutex>
 
 // The interface language of the GUI program: an index into the fixed
@@ -56,5 +57,6 @@ private:
 
     std::mutex mutex_;
     int language_ = kEnglish;
-    QTranslator translator_;
+    // The installed translation; a new one replaces it only once loaded.
+    std::unique_ptr<QTranslator> translator_;
 };

@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 #include "zrktwinclient/Controller/AppController.h"
 #include "zrktwinclient/stream/StreamControlPanel.h"
+#include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/windows/MainWindowHostLink.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 
@@ -97,6 +98,13 @@ void MainWindow::InitWidget()
 
     tipDialog_ = new YFTipDialog(GetMainFrame());
     tipDialog_->hide();
+
+    if (!reverseWindow_) {
+        ZRLOG(1, "MainWindow::InitWidget") << "Inti ZRRevresePlayClient";
+        reverseWindow_ = std::make_unique<ZRRevresePlayClient>();
+        reverseWindow_->SetController(controller_);
+    }
+    reverseWindow_->hide();
 
     // The back page lies under the main page, not instead of it.
     if (auto* stack = qobject_cast<QStackedLayout*>(ui_->mainStackedWidget->layout()))
@@ -209,6 +217,10 @@ void MainWindow::InitConnect()
     connect(this, &MainWindow::showDocumentFileTransferServerRequest, this,
             &MainWindow::OnshowDocumentFileTransferServerRequest);
     connect(this, &MainWindow::saveDocumentFileTransferFile, this, &MainWindow::OnSaveDocumentFileTransferFile);
+
+    connect(reverseWindow_.get(), &ZRRevresePlayClient::WindowCloseSignal, this, &MainWindow::OnReverseWindowClose);
+    connect(reverseWindow_.get(), &ZRRevresePlayClient::WindowExitSignal, this, &MainWindow::OnReverseWindowExit);
+    connect(reverseWindow_.get(), &ZRRevresePlayClient::CtrlQuitSgl, this, &MainWindow::OnCloseDeviceListEX);
 }
 
 void MainWindow::InitStreamControlPanel(StreamControlPanel* panel)
@@ -251,6 +263,8 @@ void MainWindow::ShowMainWindow()
 void MainWindow::RegisterSessionService(std::shared_ptr<ISessionChannel> channel)
 {
     sessionService_ = channel;
+    if (reverseWindow_)
+        reverseWindow_->RegisterSessionService(channel);
 }
 
 void MainWindow::SetNetInfo(const INetworkMonitor::NetInfoPack& info)
@@ -265,7 +279,11 @@ bool MainWindow::IsNecardDhcpEnabled()
     return NetworkUtils::IsNecardDhcpEnabled(netInfo_.adapter);
 }
 
-void MainWindow::SetHighVersionReceiver(bool) {}
+void MainWindow::SetHighVersionReceiver(bool high)
+{
+    if (reverseWindow_)
+        reverseWindow_->SetHighVersionReceiver(high);
+}
 
 void MainWindow::SetStreamWindowRect(int itype, long left, long top, long right, long bottom)
 {
@@ -273,7 +291,11 @@ void MainWindow::SetStreamWindowRect(int itype, long left, long top, long right,
         panel->SetStreamWindowRect(itype, left, top, right, bottom);
 }
 
-void MainWindow::RenderYuvFrame(int, int, uint8_t**, int*) {}
+void MainWindow::RenderYuvFrame(int width, int height, uint8_t** planes, int* pitches)
+{
+    if (reverseWindow_)
+        reverseWindow_->RenderYuvFrame(width, height, planes, pitches);
+}
 
 bool MainWindow::IsSessionAlive() { return controller_ && controller_->IsSessionAlive(); }
 
@@ -378,7 +400,12 @@ void MainWindow::OnCloseButtonClick()
         if (StreamControlPanel* panel = GetStreamControlPanel())
             panel->CancelCutover();
     }
-    hide();
+    // Without a tray nothing would bring a hidden window back (a second
+    // start only finds this one running): the taskbar keeps it instead.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        hide();
+    else
+        showMinimized();
 }
 
 void MainWindow::OnMinimumButtonClick() { showMinimized(); }
@@ -539,6 +566,8 @@ void MainWindow::OnSetWindowNumber(int number)
 
 void MainWindow::OnSetMaxNumberOfWindow(int number)
 {
+    if (reverseWindow_)
+        reverseWindow_->SetMaxNumberOfWindow(number);
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->SetMaxNumberOfWindow(number);
 }
@@ -592,41 +621,65 @@ void MainWindow::ResetViewsAfterLink()
 
 // ---- Reverse screen -----------------------------------------------------
 
-void MainWindow::OnReverseScreenRespStart(int, int)
+void MainWindow::OnReverseScreenRespStart(int w, int h)
 {
     tipDialog_->accept();
+    if (!ZRRevresePlayClient::IsUsableReceiverSize(w, h)) {
+        ZRLOG(3, "MainWindow::OnReverseScreenRespStart") << "reverse screen of " << w << "x" << h << " refused";
+        OnReverseReceiveDataTimeout();
+        return;
+    }
     repaint();
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->SetReverseScreenEnabled(false);
+    if (reverseWindow_)
+        emit reverseWindow_->reverseScreenRespStart(w, h);
+}
+
+void MainWindow::HideReverseWindow()
+{
+    SetTrayIconVisible(true);
+    if (reverseWindow_)
+        reverseWindow_->hide();
+    if (StreamControlPanel* panel = GetStreamControlPanel())
+        panel->SetReverseScreenEnabled(true);
 }
 
 void MainWindow::OnReverseReceiveDataTimeout()
 {
     if (controller_)
         controller_->StopReverseScreen();
-    SetTrayIconVisible(true);
-    if (StreamControlPanel* panel = GetStreamControlPanel())
-        panel->SetReverseScreenEnabled(true);
+    HideReverseWindow();
 }
 
 void MainWindow::OnReverseWindowExit() { OnReverseReceiveDataTimeout(); }
 
 void MainWindow::OnReverseWindowClose()
 {
-    SetTrayIconVisible(true);
-    if (StreamControlPanel* panel = GetStreamControlPanel())
-        panel->SetReverseScreenEnabled(true);
+    HideReverseWindow();
     if (controller_)
         controller_->CloseReverseScreen();
 }
 
-void MainWindow::OnWindowState(int, bool bishide)
+void MainWindow::OnWindowState(int itype, bool bishide)
 {
     SetTrayIconVisible(!bishide);
     setVisible(!bishide);
+    // 6: the receiver ended the reverse screen.
+    if (itype == 6 && reverseWindow_) {
+        emit reverseWindow_->CtrlStartReverseScreen();
+        reverseWindow_->hide();
+        if (StreamControlPanel* panel = GetStreamControlPanel())
+            panel->SetReverseScreenEnabled(true);
+        show();
+    }
 }
 
-void MainWindow::OnSetRemoteControlNotify(bool) {}
+void MainWindow::OnSetRemoteControlNotify(bool open)
+{
+    if (reverseWindow_)
+        emit reverseWindow_->SetRemoteControlNotifySgl(open);
+}
 
 // ---- Device list and control grant ------------------------------------
 
@@ -651,6 +704,8 @@ void MainWindow::OnSendControlGrant(ControlGrantMsgPtr msg)
 void MainWindow::OnCloseDeviceList()
 {
     controlGranted_ = false;
+    if (reverseWindow_)
+        reverseWindow_->CloseDeviceList();
     ui_->deviceButton->hide();
 }
 
@@ -702,6 +757,8 @@ void MainWindow::OnVisibleUpgradeIcon(bool visible)
 
 void MainWindow::OnLanguagesChange(int index)
 {
+    if (reverseWindow_)
+        reverseWindow_->UpdateLanguage();
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->OnLanguageChanged(index);
 }
@@ -816,6 +873,10 @@ void MainWindow::OnReverseScreenClick(bool ismirror)
 void MainWindow::StartReverseScreen()
 {
     ZRLOG(1, "MainWindow::StartReverseScreen") << "Click start reverse screen ";
+    if (reverseWindow_) {
+        emit reverseWindow_->CtrlStartReverseScreen();
+        reverseWindow_->ResetRenderer();
+    }
     if (controller_)
         controller_->StartReverseScreen();
     ShowMasterRequestWait(1);
@@ -873,8 +934,12 @@ void MainWindow::RestoreTitleButtons()
 
 void MainWindow::OnCancelTopmost()
 {
-    if (isHidden())
+    // From the tray the reverse-screen window's device list comes forward.
+    if (isHidden()) {
+        if (reverseWindow_)
+            reverseWindow_->ShowDeviceList();
         return;
+    }
     showNormal();
     SetTopmost(true);
     QTimer::singleShot(kTopmostMilliseconds, this, &MainWindow::ClearTopmost);

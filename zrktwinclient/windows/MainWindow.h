@@ -24,6 +24,7 @@ class QTimer;
 class QWidget;
 class StreamControlPanel;
 class YFTipDialog;
+class ZRRevresePlayClient;
 
 namespace Ui {
 class ZRMainWindow;
@@ -121,6 +122,7 @@ public:
     QWidget* LoadingOverlay() const { return loadingOverlay_; }
     YFTipDialog* TipDialog() const { return tipDialog_; }
     const NotifyWindowQueue& NotifyQueue() const { return notifyQueue_; }
+    ZRRevresePlayClient* ReverseWindow() const { return reverseWindow_.get(); }
 
 signals:
     void changeViewLinkError();
@@ -296,6 +298,8 @@ private:
     // meanwhile.
     int RunTipDialog(bool* windowAlive);
     void SetTrayIconVisible(bool visible);
+    // The reverse-screen window goes, the panel's button comes back.
+    void HideReverseWindow();
     void SetButtonLook(QWidget* button, const QString& styleSheet, bool enabled);
 
     std::mutex netInfoLock_;
@@ -319,6 +323,10 @@ private:
     // The link to the hidden host (a child: its end destroys the
     // remote-input client after the window).
     MainWindowHostLink* hostLink_ = nullptr;
+    // The receiver's screen on this PC: made once, without a parent, in
+    // InitWidget and never replaced, so the decoder thread may reach it
+    // through RenderYuvFrame without a lock.
+    std::unique_ptr<ZRRevresePlayClient> reverseWindow_;
 };
 
 Q_DECLARE_METATYPE(INetworkMonitor::NetInfoPack)

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -118,6 +119,27 @@ void YFTipDialog::showEvent(QShowEvent* event)
         raise();
     }
     QDialog::showEvent(event);
+    // A child dialog gets keys only while it holds the focus: the tip takes
+    // it from whatever had it under the tip (an earlier tip, the code cells).
+    ui_->stackedWidget->currentWidget() == ui_->page1 ? ui_->confirmButton->setFocus(Qt::OtherFocusReason)
+                                                      : ui_->closeButton->setFocus(Qt::OtherFocusReason);
+}
+
+void YFTipDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Return confirms, Escape cancels or closes, as the buttons would.
+    const bool twoButtons = ui_->stackedWidget->currentWidget() == ui_->page1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        (twoButtons ? ui_->confirmButton : ui_->closeButton)->click();
+        return;
+    case Qt::Key_Escape:
+        (twoButtons ? ui_->cancelButton : ui_->closeButton)->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void YFTipDialog::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 #include "ui_ZRMainMenu.h"
 
 #include "platform/Formkit/DPIHelper.h"
+#include "platform/Formkit/PopupBackground.h"
 #include "platform/ZRTools/OrbiskReport.h"
 
 #include <QEvent>
@@ -18,7 +19,7 @@ ZRMainMenu::ZRMainMenu(QWidget* parent) : QDialog(parent), ui(new Ui::ZRMainMenu
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    UseTranslucentBackgroundIfComposited(this);
 
     ui->action_settings->installEventFilter(this);
     ui->action_about->installEventFilter(this);

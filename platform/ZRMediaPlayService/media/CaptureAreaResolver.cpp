@@ -7,21 +7,9 @@ namespace zr::media {
 using zr::os::MonitorInfo;
 using zr::os::WindowRect;
 
-WindowRect FindExtendedScreen(const std::vector<MonitorInfo>& monitors) {
-    auto primary = std::find_if(monitors.begin(), monitors.end(),
-                                [](const MonitorInfo& m) { return m.primary; });
-    if (primary == monitors.end())
-        return {};
-    for (const auto& m : monitors) {
-        if (&m == &*primary || m.bounds.IsEmpty())
-            continue;
-        const bool above = m.bounds.bottom == primary->bounds.top;
-        const bool overlaps =
-            m.bounds.left < primary->bounds.right && m.bounds.right > primary->bounds.left;
-        if (above && overlaps)
-            return m.bounds;
-    }
-    return {};
+WindowRect CastDesktopArea(const std::vector<MonitorInfo>& monitors, const WindowRect& desktop) {
+    const WindowRect primary = FindPrimaryScreen(monitors).Intersected(desktop);
+    return primary.IsEmpty() ? desktop : primary;
 }
 
 CaptureAreaResolver::CaptureAreaResolver(std::shared_ptr<zr::os::WindowSystem> windows)
@@ -30,9 +18,13 @@ CaptureAreaResolver::CaptureAreaResolver(std::shared_ptr<zr::os::WindowSystem> w
 AreaResult CaptureAreaResolver::Resolve(const CaptureTarget& target, WindowRect* area) {
     const WindowRect desktop = windows_->DesktopBounds();
     switch (target.kind) {
-    case CaptureTarget::Kind::Desktop:
-        *area = desktop;
-        return desktop.IsEmpty() ? AreaResult::OffScreen : AreaResult::Ok;
+    case CaptureTarget::Kind::Desktop: {
+        // The desktop is the primary monitor: with the extended screen
+        // beside it the whole root would be both stacked.
+        const WindowRect primary = CastDesktopArea(windows_->Monitors(), desktop);
+        *area = primary;
+        return primary.IsEmpty() ? AreaResult::OffScreen : AreaResult::Ok;
+    }
     case CaptureTarget::Kind::ExtendedScreen: {
         const WindowRect extended = FindExtendedScreen(windows_->Monitors()).Intersected(desktop);
         if (extended.IsEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ZRMediaPlayService/media/CaptureTarget.h"
+#include "platform/os/windowsystem/MonitorLayout.h"
 #include "platform/os/windowsystem/WindowSystem.h"
 
 #include <memory>
@@ -28,10 +29,12 @@ private:
     std::shared_ptr<zr::os::WindowSystem> windows_;
 };
 
-// The monitor that the virtual monitor program places above the primary
-// one: it ends where the primary begins and overlaps it horizontally.
-// Empty when there is none.
-zr::os::WindowRect FindExtendedScreen(const std::vector<zr::os::MonitorInfo>& monitors);
+using zr::os::FindExtendedScreen;
+// What "the desktop" casts: the primary monitor, or the whole desktop when
+// no monitor is marked primary.
+zr::os::WindowRect CastDesktopArea(const std::vector<zr::os::MonitorInfo>& monitors,
+                                   const zr::os::WindowRect& desktop);
+using zr::os::FindPrimaryScreen;
 
 const char* Describe(AreaResult result);
 

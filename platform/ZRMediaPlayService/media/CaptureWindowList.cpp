@@ -56,7 +56,9 @@ std::vector<WindowCaptureinfo> BuildCaptureWindowList(zr::os::WindowSystem& wind
     };
 
     std::vector<WindowCaptureinfo> list;
-    list.push_back(ScreenEntry(desktop, capturer, pathFor("capture-desktop.ppm"), 0));
+    const WindowRect primary = CastDesktopArea(monitors, desktop);
+    list.push_back(ScreenEntry(primary, capturer, pathFor("capture-desktop.ppm"),
+                               MonitorIndexOf(primary, monitors)));
     list.push_back(ScreenEntry(extended, capturer, pathFor("capture-extended.ppm"),
                                extended.IsEmpty() ? 0 : MonitorIndexOf(extended, monitors)));
     for (const auto& window : windows.ListWindows()) {

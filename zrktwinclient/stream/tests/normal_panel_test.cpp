@@ -13,6 +13,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -348,6 +349,31 @@ private slots:
         QTest::keyClick(panel_, Qt::Key_Return);
         QCOMPARE(log.Take().mid(0, 3), (QStringList{"keepRatioScreen(true)", "changeBitRateSgl(1024)", "startStream(111,false,2)"}));
         QVERIFY(!panel_->IsPickerActive());
+    }
+
+    void thePickerTakesOnlyItsOwnKeys()
+    {
+        const auto list = WindowList(4);
+        windows_->SetWindows(DesktopOf(list));
+        QLineEdit elsewhere;
+        elsewhere.show();
+        panel_->OnStartMirror();
+        panel_->ReponseApplicationWindowInfo(list);
+        // No grab: the X server hands every other program its own typing.
+        QCOMPARE(QWidget::keyboardGrabber(), static_cast<QWidget*>(nullptr));
+        PanelSignalLog log(*panel_);
+        QTest::keyClick(&elsewhere, Qt::Key_Right);
+        QTest::keyClick(&elsewhere, Qt::Key_Return);
+        QCOMPARE(panel_->SelectedIndex(), 0);
+        QVERIFY(log.Take().filter("startStream").isEmpty());
+        QVERIFY(panel_->IsPickerActive());
+        // Inside the picker, even where the scroll area would take the
+        // arrows, the keys move the choice.
+        QTest::keyClick(panel_->Form().scrollArea, Qt::Key_Right);
+        QTest::keyClick(panel_->Form().scrollArea->viewport(), Qt::Key_Right);
+        QCOMPARE(panel_->SelectedIndex(), 2);
+        QTest::keyClick(panel_->Form().scrollArea, Qt::Key_Return);
+        QCOMPARE(log.Take().filter("startStream"), QStringList{"startStream(102,false,2)"});
     }
 
     void doubleClickClearsThePickerSafely()

@@ -3,7 +3,10 @@
 // own network namespace). The media sender only records what it is told,
 // so each panel request can be followed to where the controller sends it.
 #include "platform/ZRMediaPlayService/MediaPlane.h"
+#include "platform/Formkit/DPIHelper.h"
+#include "platform/QtAV/VideoOutput.h"
 #include "platform/ZRMediaPlayService/SessionCore.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingReverseReceiver.h"
 #include "platform/ZRTools/NetworkMonitor.h"
 #include "platform/ZRTools/ScriptedNetworkInterfaces.h"
 #include "platform/ZRTools/ZRConfigSys.h"
@@ -15,14 +18,20 @@
 #include "zrktwinclient/stream/DwmThumbnails.h"
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
 #include "zrktwinclient/stream/RecordingThumbnailGrabber.h"
+#include "zrktwinclient/stream/Ui_ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
+#include "zrktwinclient/stream/ZRRevresePlayClient.h"
+#include "zrktwinclient/stream/ZRVideoRenderer.h"
 #include "zrktwinclient/stream/ZRWindowCaptureItem.h"
 #include "zrktwinclient/stream/tests/StreamTestSupport.h"
 #include "zrktwinclient/windows/MainWindow.h"
 
 #include <QFrame>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <json/value.h>
 
 #include <memory>
 #include <mutex>
@@ -148,6 +157,29 @@ std::vector<WindowCaptureinfo> CastableWindows()
 
 void Release(QWidget* button) { QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5)); }
 
+// One mouse message (3, 21..28) the receiver got back on the reverse screen.
+struct Pointer {
+    int cmdNum;
+    double x;
+    double y;
+};
+
+std::vector<Pointer> PointersReceived(const TestReceiver& receiver)
+{
+    std::vector<Pointer> got;
+    for (const Json::Value& line : const_cast<TestReceiver&>(receiver).Log())
+        if (line["direction"].asString() == "in" && line["cmdType"].asInt() == 3 && line["cmdNum"].asInt() >= 21 &&
+            line["cmdNum"].asInt() <= 28)
+            got.push_back({line["cmdNum"].asInt(), line["payload"]["x"].asDouble(), line["payload"]["y"].asDouble()});
+    return got;
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at)
+{
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
 }  // namespace
 
 class PanelWiringTest : public QObject {
@@ -157,6 +189,7 @@ private slots:
     void init()
     {
         config_ = std::make_unique<ScopedConfigFolder>();
+        DPIHelper::SetDevicePixelRatioOverride(1.0);
         SessionCore::SetTiming(3000ms, 10000ms);
         sender_ = std::make_shared<SenderLog>();
         auto log = sender_;
@@ -172,7 +205,13 @@ private slots:
         SetDesktopWindows(windows);
         DwmThumbnails::Instance().SetGrabber(std::make_unique<RecordingThumbnailGrabber>());
 
-        receiver_ = std::make_unique<TestReceiver>(TestReceiver::Script{});
+        MediaPlane::InstallReverseReceiverFactory([](std::shared_ptr<IReverseReceiverEvents> events) {
+            return std::make_unique<zr::media::CastingReverseReceiver>(std::move(events));
+        });
+        TestReceiver::Script script;
+        script.reverseWidth = 960;
+        script.reverseHeight = 540;
+        receiver_ = std::make_unique<TestReceiver>(script);
         QVERIFY(receiver_->Start());
         controller_ = std::make_unique<PanelController>();
         controller_->Start();
@@ -189,7 +228,10 @@ private slots:
         receiver_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MediaPlane::InstallSenderFactory(nullptr);
+        MediaPlane::InstallReverseReceiverFactory(nullptr);
         MediaPlane::InstallWindowLister(nullptr);
+        ZRRevresePlayClient::SetAvailableGeometrySource(nullptr);
+        DPIHelper::SetDevicePixelRatioOverride(0);
         DwmThumbnails::Instance().SetGrabber(nullptr);
         SetDesktopWindows(nullptr);
         config_.reset();
@@ -239,6 +281,69 @@ private slots:
         QVERIFY(panel->Form().btn_start_mirror->isEnabled());
         QVERIFY(!toolbar->isVisible());
         QVERIFY(controller_->IsSessionAlive());
+    }
+
+    void reverseScreenForwardsTheMouseOnThePicture()
+    {
+        ZRRevresePlayClient::SetAvailableGeometrySource([] { return QRect(0, 0, 1920, 1040); });
+        NormalStreamControlPanel* panel = controller_->Window()->panel;
+        ZRRevresePlayClient* reverse = controller_->Window()->ReverseWindow();
+        panel->Form().btn_start_desktop->click();
+        QTRY_VERIFY_WITH_TIMEOUT(reverse->isVisible(), 10000);
+        QVERIFY(!panel->Form().btn_start_desktop->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(reverse->Renderer()->isVisible(), 10000);
+
+        // Maximised, the 16:9 picture leaves bars left and right.
+        reverse->Form()->btn_change_window_max->click();
+        ZRVideoRenderer* renderer = reverse->Renderer();
+        QCOMPARE(renderer->size(), QSize(1920, 1000));
+        const QRect picture(71, 0, 1777, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(renderer->StoredVideoRect(), picture, 5000);
+        QWidget* video = renderer->VideoOutput()->widget();
+        auto fx = [&](int x) { return double(x - picture.left()) / picture.width(); };
+        auto fy = [&](int y) { return double(y - picture.top()) / picture.height(); };
+        const QPoint centre(picture.left() + picture.width() / 2, 500);
+        const QPoint elsewhere(300, 250);
+        const QPoint bar(30, 500);
+
+        // What the video widget does not take goes up to the renderer.
+        SendMouse(video, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, centre);
+        SendMouse(video, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, elsewhere);
+        SendMouse(video, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, elsewhere);
+        SendMouse(video, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, elsewhere);
+        SendMouse(video, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, elsewhere);
+        SendMouse(video, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, centre);
+        SendMouse(video, QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, centre);
+        SendMouse(video, QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, centre);
+        SendMouse(video, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, bar);
+        SendMouse(video, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, bar);
+        // A wheel event made here would not go up (only the system's do).
+        QWheelEvent wheel(QPointF(bar), QPointF(renderer->mapToGlobal(bar)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(renderer, &wheel);
+        SendMouse(video, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, picture.topLeft());
+
+        const std::vector<Pointer> expected = {
+            {21, fx(centre.x()), fy(centre.y())}, {26, fx(elsewhere.x()), fy(elsewhere.y())},
+            {22, fx(elsewhere.x()), fy(elsewhere.y())}, {24, fx(elsewhere.x()), fy(elsewhere.y())},
+            {25, fx(elsewhere.x()), fy(elsewhere.y())}, {23, fx(centre.x()), fy(centre.y())},
+            {27, 0.0, -120.0}, {21, 0.0, 0.0},
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(PointersReceived(*receiver_).size() >= expected.size(), 10000);
+        const std::vector<Pointer> got = PointersReceived(*receiver_);
+        QCOMPARE(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].cmdNum, expected[i].cmdNum);
+            QVERIFY2(std::abs(got[i].x - expected[i].x) < 1e-4 && std::abs(got[i].y - expected[i].y) < 1e-4,
+                     qPrintable(QStringLiteral("message %1: (%2, %3)").arg(i).arg(got[i].x).arg(got[i].y)));
+        }
+
+        // Closing the window stops the reverse screen and gives the panel
+        // its button back.
+        reverse->Form()->btn_close->click();
+        QVERIFY(reverse->isHidden());
+        QVERIFY(panel->Form().btn_start_desktop->isEnabled());
+        QVERIFY(!receiver_->WaitForReceived(4, 3, 5s).isNull());
     }
 
 private:

@@ -129,13 +129,16 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "cancel"), QStringLiteral("Peruuta"));
     }
 
-    void aMissingFileShowsKeysButStoresTheChoice()
+    void aMissingFileKeepsTheTextsButStoresTheChoice()
     {
+        LanguageManager* manager = LanguageManager::GetInstance();
+        manager->SetLanguage(15);
+        QCOMPARE(QCoreApplication::translate("MainWindow", "cancel"), QStringLiteral("Peruuta"));
         QTemporaryDir empty;
         LanguageManager::SetTranslationFolderOverride(empty.path());
-        LanguageManager* manager = LanguageManager::GetInstance();
         manager->SetLanguage(5);
-        QCOMPARE(QCoreApplication::translate("MainWindow", "cancel"), QStringLiteral("cancel"));
+        // The old translation stays installed: no text turns into its key.
+        QCOMPARE(QCoreApplication::translate("MainWindow", "cancel"), QStringLiteral("Peruuta"));
         QCOMPARE(manager->GetLanguage(), 5);
         QCOMPARE(ZRConfigSys::GetLanguage(), std::wstring(L"Japanese"));
     }

@@ -1,7 +1,9 @@
 #include "platform/Formkit/DPIHelper.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -97,6 +99,46 @@ private slots:
         ClickLater(dialog, name.constData());
         QCOMPARE(dialog.exec(), result);
         QVERIFY(dialog.isHidden());
+    }
+
+    void everyTipAnswersReturnAndEscape_data()
+    {
+        QTest::addColumn<bool>("twoButtons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("two buttons, Return confirms") << true << int(Qt::Key_Return) << 1;
+        QTest::newRow("two buttons, Enter confirms") << true << int(Qt::Key_Enter) << 1;
+        QTest::newRow("two buttons, Escape cancels") << true << int(Qt::Key_Escape) << 0;
+        QTest::newRow("one button, Return closes") << false << int(Qt::Key_Return) << 0;
+        QTest::newRow("one button, Escape closes") << false << int(Qt::Key_Escape) << 0;
+    }
+    void everyTipAnswersReturnAndEscape()
+    {
+        QFETCH(bool, twoButtons);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        QWidget parent;
+        parent.resize(800, 600);
+        auto* cells = new QLineEdit(&parent);
+        parent.show();
+        parent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&parent));
+        cells->setFocus();
+        // A first tip answered and gone, then the one under test: the keys
+        // go wherever the focus is, as the user's typing does.
+        for (int round = 0; round < 2; ++round) {
+            YFTipDialog dialog(&parent);
+            if (twoButtons)
+                dialog.SetButtonTexts(QStringLiteral("Cancel"), QStringLiteral("Confirm"));
+            else
+                dialog.SetButtonTexts(QStringLiteral("OK"), QString());
+            QSignalSpy finished(&dialog, &QDialog::finished);
+            dialog.open();
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(finished.at(0).at(0).toInt(), result);
+            QVERIFY(dialog.isHidden());
+        }
     }
 
     void fillsItsParentWhenShown()

@@ -71,7 +71,8 @@ TEST(ExtendedScreen, TheMonitorAboveThePrimaryIsCastAndListed) {
     const auto list = BuildCaptureWindowList(*windows, nullptr, "", 0);
     ASSERT_GE(list.size(), 2u);
     EXPECT_EQ((WindowRect{list[0].left, list[0].top, list[0].right, list[0].bottom}),
-              (WindowRect{0, 0, 1920, 2160}));
+              (WindowRect{0, 1080, 1920, 2160}))
+        << "the desktop entry is the primary monitor alone";
     EXPECT_EQ((WindowRect{list[1].left, list[1].top, list[1].right, list[1].bottom}),
               (WindowRect{0, 0, 1920, 1080}));
 }

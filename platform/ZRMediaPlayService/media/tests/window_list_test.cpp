@@ -51,8 +51,9 @@ protected:
 TEST_F(WindowListTest, ScreensFirstThenTitledForeignWindows) {
     const auto list = BuildCaptureWindowList(*windows_, nullptr, "", 42);
     ASSERT_EQ(list.size(), 4u);
+    // The desktop entry is the primary monitor, not the stack of both.
     EXPECT_EQ((WindowRect{list[0].left, list[0].top, list[0].right, list[0].bottom}),
-              (WindowRect{0, 0, 1920, 2160}));
+              (WindowRect{0, 1080, 1920, 2160}));
     EXPECT_EQ((WindowRect{list[1].left, list[1].top, list[1].right, list[1].bottom}),
               (WindowRect{0, 0, 1920, 1080}));
     EXPECT_EQ(list[1].monitorIndex, 1);
@@ -76,7 +77,7 @@ TEST_F(WindowListTest, ResolvesEachKindOfTarget) {
     CaptureAreaResolver resolver(windows_);
     WindowRect area;
     EXPECT_EQ(resolver.Resolve({CaptureTarget::Kind::Desktop, 0}, &area), AreaResult::Ok);
-    EXPECT_EQ(area, (WindowRect{0, 0, 1920, 2160}));
+    EXPECT_EQ(area, (WindowRect{0, 1080, 1920, 2160}));
     EXPECT_EQ(resolver.Resolve({CaptureTarget::Kind::ExtendedScreen, 0}, &area), AreaResult::Ok);
     EXPECT_EQ(area, (WindowRect{0, 0, 1920, 1080}));
     EXPECT_EQ(resolver.Resolve({CaptureTarget::Kind::Window, 11}, &area), AreaResult::Ok);

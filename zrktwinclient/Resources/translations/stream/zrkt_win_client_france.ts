@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>applicationwindow_split_screen</source>
-        <translation>Écran partagé</translation>
+        <translation>Partagé</translation>
     </message>
     <message>
         <source>applicationwindow_hover_pause</source>

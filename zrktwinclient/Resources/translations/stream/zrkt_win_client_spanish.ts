@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>applicationwindow_full_screen</source>
-        <translation>Pantalla completa</translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>applicationwindow_split_screen</source>
-        <translation>Pantalla dividida</translation>
+        <translation>Dividida</translation>
     </message>
     <message>
         <source>applicationwindow_hover_pause</source>

@@ -1,0 +1,118 @@
+// The program on a real X server with and without what some desktops
+// lack: a system tray (trayer as the tray host) and a compositing manager
+// (xcompmgr).
+#include "platform/os/windowsystem/DisplayCompositor.h"
+#include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
+#include "zrktwinclient/windows/ZRMainMenu.h"
+#include "zrktwinclient/windows/tests/TestWindow.h"
+
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A helper program of the test, ended with the test.
+class Helper {
+public:
+    explicit Helper(const QString& program, const QStringList& arguments = {})
+    {
+        process_.setProgram(program);
+        process_.setArguments(arguments);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+    }
+    ~Helper()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+    bool Started() { return process_.waitForStarted(5000); }
+
+private:
+    QProcess process_;
+};
+
+// How dark the darkest of the widget's four corners is on the screen.
+int DarkestCorner(QWidget* widget)
+{
+    const QImage shot = widget->screen()->grabWindow(0, widget->x(), widget->y(), widget->width(), widget->height())
+                            .toImage();
+    int darkest = 255;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
+                                QPoint(shot.width() - 1, shot.height() - 1)})
+        darkest = std::min(darkest, qGray(shot.pixel(corner)));
+    return darkest;
+}
+
+}  // namespace
+
+class DesktopExtrasTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(!zr::os::CompositorRunning());
+    }
+
+    void closeHidesOnlyWhereATrayBringsTheWindowBack()
+    {
+        {
+            TestWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.findChild<QPushButton*>("closeButton")->click();
+            // No tray: the window stays reachable from the taskbar.
+            QVERIFY(window.isVisible());
+            QVERIFY(window.isMinimized());
+        }
+        Helper tray("trayer", {"--edge", "bottom", "--SetDockType", "false"});
+        QVERIFY(tray.Started());
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        TestWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QPushButton*>("closeButton")->click();
+        QVERIFY(window.isHidden());
+    }
+
+    void popupsAreOpaqueWithoutACompositor()
+    {
+        {
+            ZRMainMenu menu;
+            ZRMirrorToolbarMore more;
+            QVERIFY(!menu.testAttribute(Qt::WA_TranslucentBackground));
+            QVERIFY(!more.testAttribute(Qt::WA_TranslucentBackground));
+            menu.move(100, 100);
+            menu.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QTest::qWait(100);
+            // The screen behind is black; the menu's corners are not.
+            QVERIFY2(DarkestCorner(&menu) > 128, qPrintable(QString::number(DarkestCorner(&menu))));
+        }
+        Helper compositor("xcompmgr");
+        QVERIFY(compositor.Started());
+        QTRY_VERIFY_WITH_TIMEOUT(zr::os::CompositorRunning(), 10000);
+        ZRMainMenu menu;
+        ZRMirrorToolbarMore more;
+        QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(more.testAttribute(Qt::WA_TranslucentBackground));
+    }
+};
+
+QTEST_MAIN(DesktopExtrasTest)
+#include "desktop_extras_test.moc"
