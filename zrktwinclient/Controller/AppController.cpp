@@ -49,23 +49,7 @@ AppController::AppController(std::shared_ptr<NetworkMonitor> networkMonitor)
 
 AppController::~AppController()
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(impl_->mainLock);
-        impl_->reconnectTimer->StopWithoutWaiting();
-        impl_->nextCandidateTimer->StopWithoutWaiting();
-        if (impl_->networkMonitor)
-            impl_->networkMonitor->StopWorking();
-        if (impl_->socketBuilder)
-            impl_->socketBuilder->StopWorking();
-        if (impl_->session)
-            impl_->session->StopWorking();
-        impl_->pingController->StopWorking();
-    }
-    // Nothing is held now that a tick or a callback may wait for.
-    impl_->reconnectTimer->Stop();
-    impl_->nextCandidateTimer->Stop();
-    if (!ZRUtils::DetachedThread::WaitForStoppedWorkers(kThreadsEndWait))
-        ZRLOG(3, "AppController::~AppController") << "threads still running at exit";
+    StopThreads();
     candidates_.clear();
     impl_->networkMonitor.reset();
     impl_->session.reset();
@@ -84,6 +68,27 @@ AppController::~AppController()
     impl_->nextCandidateTimer.reset();
     impl_->reconnectTimer.reset();
     pinCodeController_.reset();
+}
+
+void AppController::StopThreads()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(impl_->mainLock);
+        impl_->reconnectTimer->StopWithoutWaiting();
+        impl_->nextCandidateTimer->StopWithoutWaiting();
+        if (impl_->networkMonitor)
+            impl_->networkMonitor->StopWorking();
+        if (impl_->socketBuilder)
+            impl_->socketBuilder->StopWorking();
+        if (impl_->session)
+            impl_->session->StopWorking();
+        impl_->pingController->StopWorking();
+    }
+    // Nothing is held now that a tick or a callback may wait for.
+    impl_->reconnectTimer->Stop();
+    impl_->nextCandidateTimer->Stop();
+    if (!ZRUtils::DetachedThread::WaitForStoppedWorkers(kThreadsEndWait))
+        ZRLOG(3, "AppController::StopThreads") << "threads still running at exit";
 }
 
 void AppController::Start()

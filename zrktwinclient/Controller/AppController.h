@@ -190,6 +190,12 @@ protected:
     std::shared_ptr<ZRMediaPlaySession> GetSession() const;
     // 2 while an automatic reconnect is under way, else 0.
     int LinkMode() const { return linkMode_; }
+    // Stops the timers, the network monitor, the socket builder, the
+    // session and the pings, and waits for their threads: no callback
+    // reaches the controller afterwards. For a subclass's destructor,
+    // before its own parts go; the destructor runs it again. Holding no
+    // lock.
+    void StopThreads();
 
 private:
     class Impl;

@@ -34,7 +34,6 @@ constexpr int kJoinTimeoutSeconds = 20;
 constexpr int kWifiRetries = 2;
 constexpr auto kSessionEndWait = std::chrono::milliseconds(2000);
 constexpr auto kSessionEndPoll = std::chrono::milliseconds(500);
-constexpr auto kWorkersEndWait = std::chrono::seconds(15);
 constexpr char kVirtualAudioHardwareId[] = "root\\qnvad";
 
 int64_t SteadyMs()
@@ -95,9 +94,17 @@ public:
 
     ~Impl()
     {
-        std::lock_guard<std::mutex> guard(wifiLock);
-        connector.reset();
-        retired.clear();
+        // Destroyed outside the Wi-Fi lock: a completion still running
+        // takes it, and the destructor waits for that completion.
+        std::unique_ptr<Airjoin> last;
+        std::vector<std::unique_ptr<Airjoin>> older;
+        {
+            std::lock_guard<std::mutex> guard(wifiLock);
+            last = std::move(connector);
+            older = std::move(retired);
+        }
+        last.reset();
+        older.clear();
     }
 
     void InitDongle()
@@ -302,8 +309,9 @@ DongleController::~DongleController()
             statusTimer_->Stop();
     }
     impl_->rebuilds.StopWorking();
-    if (!ZRUtils::DetachedThread::WaitForStoppedWorkers(kWorkersEndWait))
-        ZRLOG(3, "DongleController::~DongleController") << "socket rebuilds still running at exit";
+    // The base's threads call this controller's overrides: they end
+    // before its parts go.
+    StopThreads();
     statusTimer_.reset();
     impl_.reset();
 }

@@ -7,7 +7,6 @@
 #include "platform/ZRTools/NetworkMonitor.h"
 #include "platform/ZRTools/ScriptedNetworkInterfaces.h"
 #include "platform/ZRTools/ZRConfigSys.h"
-#include "platform/os/audio/FakeAudioDeviceSystem.h"
 #include "tests/receiver/TestReceiver.h"
 #include "zrktwinclient/Controller/DongleController.h"
 #include "zrktwinclient/Controller/tests/ControllerTestMain.h"
@@ -74,6 +73,8 @@ public:
                            std::move(clock))
     {
     }
+    // The threads call this class's overrides: they end before it goes.
+    ~TestDongleController() override { StopThreads(); }
     RecordingView* View() { return static_cast<RecordingView*>(GetView()); }
     std::unique_ptr<MainWindow> CreateView() override { return std::make_unique<RecordingView>(this); }
     void SocketBuilt(bool built, int& socket, sockaddr peer) override
@@ -91,7 +92,6 @@ protected:
         signal(SIGPIPE, SIG_IGN);
         ZRConfigSys::Unload();
         SessionCore::SetTiming(3000ms, 10000ms);
-        zr::os::SetAudioDeviceSystem(audio);
         Airjoin::SetBackendForTesting(join);
         DongleHid::SetPort(dongle.MakePort());
         MediaPlane::InstallSenderFactory([](std::shared_ptr<IMediaSenderEvents>) { return std::make_unique<IdleSender>(); });
@@ -104,7 +104,6 @@ protected:
         MediaPlane::InstallSenderFactory(nullptr);
         DongleHid::SetPort(nullptr);
         Airjoin::SetBackendForTesting(nullptr);
-        zr::os::SetAudioDeviceSystem(nullptr);
     }
 
     NetInfo Settings(bool fromDongle = true)
@@ -146,7 +145,6 @@ protected:
             10s);
     }
 
-    std::shared_ptr<zr::os::FakeAudioDeviceSystem> audio = std::make_shared<zr::os::FakeAudioDeviceSystem>();
     std::shared_ptr<FakeJoin> join = std::make_shared<FakeJoin>();
     std::shared_ptr<ScriptedNetworkInterfaces::Script> network = std::make_shared<ScriptedNetworkInterfaces::Script>();
     FakeDongle dongle;
