@@ -140,11 +140,13 @@ void SSDP::SearchService()
 {
     const std::string request = SearchRequest();
     while (WaitWhilePaused(searchPauseLock_, searchWake_)) {
-        if (socket_ >= 0) {
-            sendto(socket_, request.data(), request.size(), 0,
-                   reinterpret_cast<const sockaddr*>(&targetAddress_), sizeof targetAddress_);
-        }
-        if (records_.Age()) {
+        const bool aged = records_.SearchCycle([&] {
+            if (socket_ >= 0) {
+                sendto(socket_, request.data(), request.size(), 0,
+                       reinterpret_cast<const sockaddr*>(&targetAddress_), sizeof targetAddress_);
+            }
+        });
+        if (aged) {
             Tell(records_.Snapshot());
         }
         std::unique_lock<std::mutex> lock(sleepLock_);

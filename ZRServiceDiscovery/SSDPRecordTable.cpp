@@ -272,6 +272,13 @@ bool SSDPRecordTable::Age()
     return true;
 }
 
+bool SSDPRecordTable::SearchCycle(const std::function<void()>& search)
+{
+    const bool changed = Age();
+    search();
+    return changed;
+}
+
 void SSDPRecordTable::Clear()
 {
     std::lock_guard<std::mutex> lock(mutex_);

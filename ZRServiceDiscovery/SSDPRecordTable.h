@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ public:
 
     // One search cycle: every counter down by one; records reaching 0 leave.
     bool Age();
+    // One search cycle in its order: the list ages first, then `search`
+    // sends the search, so an answer to this cycle's search, however soon
+    // it is handled, is never aged in the cycle it answers (a receiver that
+    // answers every search keeps its count at 2). True when aging changed
+    // the list.
+    bool SearchCycle(const std::function<void()>& search);
 
     // Forgets every record; the change is not to be reported.
     void Clear();

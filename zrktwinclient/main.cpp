@@ -12,6 +12,7 @@
 #include "zrktwinclient/Controller/YFFirebaseConrtoller.h"
 #include "zrktwinclient/LoggerGuard.h"
 #include "zrktwinclient/OrbiskStrategy.h"
+#include "zrktwinclient/QuitOnSignals.h"
 #include "zrktwinclient/StartUp.h"
 #include "zrktwinclient/windows/LanguageManager.h"
 #include "zrktwinclient/windows/ZRInitHelper.h"
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication application(argc, argv);
+    // A logout's SIGTERM, or SIGINT, quits as the tray does.
+    QuitOnSignals quitOnSignals;
     application.setStyleSheet(LoadApplicationStyleSheet());
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
 
@@ -75,6 +78,7 @@ int main(int argc, char** argv)
 
     const int result = application.exec();
 
+    controller->Shutdown();
     controller.reset();
     ZRLOG(1, "main") << "Exit";
     return result;

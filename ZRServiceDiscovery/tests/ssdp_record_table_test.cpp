@@ -177,6 +177,26 @@ TEST(SSDPRecordTable, ReceiversSilentInTheSameCycleLeaveInOneChange)
     EXPECT_FALSE(t.table.Age());
 }
 
+TEST(SSDPRecordTable, AReceiverThatAnswersEverySearchAtOnceNeverLeaves)
+{
+    // The answer is handled while the cycle's search goes out, as fast as
+    // a receiver can be: sooner than the aging of that cycle could come
+    // if it came after the search.
+    Table t;
+    const std::string answer = ssdptest::SearchAnswer(Receiver("a"));
+    const uint64_t start = t.table.Generation();
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        EXPECT_FALSE(t.table.SearchCycle([&] { t.Receive(answer); })) << "cycle " << cycle;
+        ASSERT_EQ(t.Records().size(), 1u) << "cycle " << cycle;
+        EXPECT_EQ(t.Records()[0].aliveCount, SSDPRecordTable::kInitialAliveCount) << "cycle " << cycle;
+    }
+    EXPECT_EQ(t.table.Generation(), start + 1) << "listed once, never dropped";
+    // Silent from now on: gone after two cycles.
+    EXPECT_FALSE(t.table.SearchCycle([] {}));
+    EXPECT_TRUE(t.table.SearchCycle([] {}));
+    EXPECT_TRUE(t.Records().empty());
+}
+
 TEST(SSDPRecordTable, TheListIsBounded)
 {
     Table t;

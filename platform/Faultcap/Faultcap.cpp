@@ -4,6 +4,7 @@
 
 #include <glog/logging.h>
 
+#include <csignal>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -18,7 +19,10 @@ namespace {
 struct CrashState {
     char path[4096] = {};
     CrashReportConfig config{};
-    CrashLogCallback callback = nullptr;
+    // The callback's text, taken once at start-up: a crash inside malloc
+    // must not call code that allocates.
+    char log[16384] = {};
+    bool hasLog = false;
     int fd = -1;
 };
 
@@ -91,11 +95,9 @@ void OpenReport()
     WriteField(state.fd, "appKey: ", state.config.appKey);
     WriteField(state.fd, "version: ", state.config.version);
     WriteField(state.fd, "deviceId: ", state.config.deviceId);
-    if (state.callback) {
-        static char log[16384];
-        EncodeUtf8(state.callback(), log, sizeof(log));
+    if (state.hasLog) {
         WriteText(state.fd, "log:\n");
-        WriteText(state.fd, log);
+        WriteText(state.fd, state.log);
         WriteText(state.fd, "\n");
     }
     WriteText(state.fd, "dump:\n");
@@ -132,9 +134,14 @@ int InitSDK(const wchar_t* folder, CrashReportConfig config, CrashLogCallback ca
     CopyField(state.config.appKey, config.appKey);
     CopyField(state.config.version, config.version);
     CopyField(state.config.deviceId, config.deviceId);
-    state.callback = callback;
+    state.hasLog = callback != nullptr;
+    if (callback)
+        EncodeUtf8(callback(), state.log, sizeof(state.log));
     state.fd = -1;
     google::InstallFailureSignalHandler();
     google::InstallFailureWriter(&WriteDump);
+    // glog counts SIGTERM as a failure; here it is a request to quit (a
+    // logout), which writes no report.
+    std::signal(SIGTERM, SIG_DFL);
     return 0;
 }

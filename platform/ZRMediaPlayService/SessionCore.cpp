@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -106,9 +107,18 @@ bool SessionCore::Send(const std::shared_ptr<SDK_Message::MessageHeader>& messag
     std::lock_guard<std::mutex> lock(queueMutex_);
     if (closing_)
         return false;
-    queue_.push_back({std::move(buffer), nullptr});
-    queueWake_.notify_all();
-    return true;
+    return EnqueueLocked({std::move(buffer), nullptr});
+}
+
+void SessionCore::AnswerKeepAlive()
+{
+    static const std::shared_ptr<DataBuffer> answer = Encode(SessionWire::HeaderOnly(1, 8));
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    if (closing_ || keepAliveAnswerQueued_ || !answer)
+        return;
+    QueueItem item{answer, nullptr};
+    item.keepAliveAnswer = true;
+    keepAliveAnswerQueued_ = EnqueueLocked(std::move(item));
 }
 
 void SessionCore::Post(std::function<void()> task)
@@ -116,8 +126,36 @@ void SessionCore::Post(std::function<void()> task)
     std::lock_guard<std::mutex> lock(queueMutex_);
     if (closing_)
         return;
-    queue_.push_back({nullptr, std::move(task)});
+    EnqueueLocked({nullptr, std::move(task)});
+}
+
+bool SessionCore::EnqueueLocked(QueueItem item)
+{
+    if (broken)
+        return false;
+    const size_t bytes = item.buffer ? static_cast<size_t>(item.buffer->size) : 0;
+    if (queuedBytes_ + bytes > kMaxQueuedBytes || queue_.size() >= kMaxQueuedItems) {
+        ZRLOG(3, "SessionCore::Send") << "the receiver does not take what is sent (" << queue_.size()
+                                      << " messages, " << queuedBytes_ << " bytes waiting); link ended";
+        // The reader wakes with the link closed and reports it lost; a
+        // send blocked on the full socket fails at once.
+        broken = true;
+        shutdown(socket_, SHUT_RDWR);
+        queueWake_.notify_all();
+        return false;
+    }
+    queuedBytes_ += bytes;
+    queue_.push_back(std::move(item));
     queueWake_.notify_all();
+    return true;
+}
+
+void SessionCore::ReportLinkLost()
+{
+    broken = true;
+    if (!Working() || serverClosed || linkLostReported_.exchange(true))
+        return;
+    Notify([](IZRMediaPlayClient& client) { client.SessionSocketError(); });
 }
 
 void SessionCore::Close(std::shared_ptr<DataBuffer> goodbye)
@@ -131,8 +169,10 @@ void SessionCore::Close(std::shared_ptr<DataBuffer> goodbye)
         // at once rather than keep it alive.
         for (auto item = queue_.begin(); item != queue_.end();)
             item = item->task ? queue_.erase(item) : item + 1;
-        if (goodbye && !broken)
+        if (goodbye && !broken) {
+            queuedBytes_ += static_cast<size_t>(goodbye->size);
             queue_.push_back({std::move(goodbye), nullptr});
+        }
         queueWake_.notify_all();
     }
     shutdown(socket_, SHUT_RD);
@@ -168,6 +208,10 @@ void SessionCore::RunWriter()
         if (!queue_.empty()) {
             QueueItem item = std::move(queue_.front());
             queue_.pop_front();
+            if (item.buffer)
+                queuedBytes_ -= static_cast<size_t>(item.buffer->size);
+            if (item.keepAliveAnswer)
+                keepAliveAnswerQueued_ = false;
             const bool closing = closing_;
             lock.unlock();
             if (item.task) {
@@ -175,7 +219,8 @@ void SessionCore::RunWriter()
                     item.task();
             } else if (!broken && !SendAll(*item.buffer)) {
                 ZRLOG(2, "SessionCore::RunWriter") << "send failed: " << std::strerror(errno);
-                broken = true;
+                shutdown(socket_, SHUT_RDWR);
+                ReportLinkLost();
             } else {
                 lastSentMs = NowMs();
             }
@@ -189,10 +234,13 @@ void SessionCore::RunWriter()
         const int64_t now = NowMs();
         if (!broken && now - lastSentMs >= keepAlive) {
             if (std::shared_ptr<DataBuffer> ping = Encode(SessionWire::HeaderOnly(1, 7))) {
-                if (SendAll(*ping))
+                if (SendAll(*ping)) {
                     lastSentMs = now;
-                else
-                    broken = true;
+                } else {
+                    ZRLOG(2, "SessionCore::RunWriter") << "keep-alive not sent: " << std::strerror(errno);
+                    shutdown(socket_, SHUT_RDWR);
+                    ReportLinkLost();
+                }
             }
         }
         if (!silenceReported && !broken && now - lastReceivedMs_ >= gSilenceMs) {
@@ -220,10 +268,10 @@ void SessionCore::RunReader(
         if (got <= 0) {
             if (!Working() || serverClosed)
                 return;
-            broken = true;
-            ZRLOG(2, "SessionCore::RunReader")
-                << (got == 0 ? "the receiver closed the link" : "link failed: ") << (got == 0 ? "" : std::strerror(errno));
-            Notify([](IZRMediaPlayClient& client) { client.SessionSocketError(); });
+            if (!broken)
+                ZRLOG(2, "SessionCore::RunReader") << (got == 0 ? "the receiver closed the link" : "link failed: ")
+                                                   << (got == 0 ? "" : std::strerror(errno));
+            ReportLinkLost();
             return;
         }
         Touch();
@@ -236,13 +284,19 @@ void SessionCore::RunReader(
         for (const auto& message : messages) {
             if (!Working())
                 return;
-            dispatch(message);
+            // What a receiver sends must never end this thread.
+            try {
+                dispatch(message);
+            } catch (const std::exception& failure) {
+                ZRLOG(3, "SessionCore::RunReader") << "message (" << int(message->cmdType) << ", "
+                                                   << int(message->cmdNum) << ") dropped: " << failure.what();
+            }
         }
         if (streamBroken) {
             ZRLOG(3, "SessionCore::RunReader") << "the receiver's stream lost its framing; link ended";
             broken = true;
             shutdown(socket_, SHUT_RDWR);
-            Notify([](IZRMediaPlayClient& client) { client.SessionSocketError(); });
+            ReportLinkLost();
             return;
         }
     }

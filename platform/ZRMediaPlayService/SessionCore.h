@@ -34,6 +34,9 @@ public:
     // false when the session was stopped or the message cannot be encoded.
     // Never blocks on the network.
     bool Send(const std::shared_ptr<SDK_Message::MessageHeader>& message);
+    // Queues the answer to a keep-alive, unless one is still waiting:
+    // answers to a flood of keep-alives coalesce.
+    void AnswerKeepAlive();
     // Runs `task` on the writer thread: for callbacks that a call from the
     // GUI causes, since callbacks arrive on session threads only.
     void Post(std::function<void()> task);
@@ -84,16 +87,30 @@ public:
     // Keep-alive cadence and allowed silence, process-wide.
     static void SetTiming(std::chrono::milliseconds keepAlive, std::chrono::milliseconds silence);
 
+    // What the send queue may hold before the link counts as dead: a
+    // receiver that stopped reading must not grow it without end.
+    static constexpr size_t kMaxQueuedBytes = 8 * 1024 * 1024;
+    static constexpr size_t kMaxQueuedItems = 4096;
+
 private:
     class Workers;
 
     struct QueueItem {
         std::shared_ptr<DataBuffer> buffer;
         std::function<void()> task;
+        bool keepAliveAnswer = false;
     };
+
+    // Under queueMutex_: false when the queue is over its bound, which
+    // ends the link.
+    bool EnqueueLocked(QueueItem item);
 
     void Touch();
     bool SendAll(const DataBuffer& buffer);
+    // The link is dead (reset, closed, a send that failed, lost framing, an
+    // overfull queue): the client hears it once, as a socket error, unless
+    // the session was stopped or the receiver said goodbye.
+    void ReportLinkLost();
 
     const int socket_;
     const sockaddr_in peer_;
@@ -104,7 +121,10 @@ private:
     std::mutex queueMutex_;
     std::condition_variable queueWake_;
     std::deque<QueueItem> queue_;
+    size_t queuedBytes_ = 0;
+    bool keepAliveAnswerQueued_ = false;
     bool closing_ = false;
+    std::atomic<bool> linkLostReported_{false};
 
     std::atomic<int64_t> lastReceivedMs_{0};
 };

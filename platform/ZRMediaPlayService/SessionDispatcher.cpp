@@ -15,7 +15,8 @@
 
 #include <QString>
 
-#include <json/reader.h>
+#include "YFProtocol/PayloadText.h"
+
 #include <json/value.h>
 
 namespace {
@@ -42,8 +43,9 @@ void Unexpected(const MessagePtr& message, const char* why)
 bool ReadWindowCommand(const std::string& text, int values[5])
 {
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(text, root) || !root.isObject())
+    // The guarded reader: a receiver's text nested past the reader's
+    // limit is text that does not read, never an exception.
+    if (!yfprotocol::ParsePayloadText(text, root) || !root.isObject())
         return false;
     static const char* const kKeys[] = {"command", "left", "top", "right", "bottom"};
     for (int i = 0; i < 5; ++i) {
@@ -76,7 +78,7 @@ void SessionDispatcher::Dispatch(const MessagePtr& message)
     const int type = message->cmdType;
     const int number = message->cmdNum;
     if (type == 1 && number == 7) {
-        core_->Send(SessionWire::HeaderOnly(1, 8));
+        core_->AnswerKeepAlive();
         return;
     }
     if (type == 1 && number == 8)
@@ -173,7 +175,12 @@ void SessionDispatcher::OnSessionMessage(const MessagePtr& message)
         break;
     case 111:
         if (auto text = As<SDK_Session::UndefinedMessage>(message)) {
-            const std::wstring wide = QString::fromUtf8(text->message.c_str()).toStdWString();
+            const QString shown = QString::fromUtf8(text->message.c_str()).trimmed();
+            if (shown.isEmpty()) {
+                Unexpected(message, "a notice without text");
+                break;
+            }
+            const std::wstring wide = shown.toStdWString();
             core_->Notify([&](IZRMediaPlayClient& c) { c.ShowWarningDialog(wide); });
         }
         break;

@@ -41,12 +41,16 @@ struct StreamPlayService::State {
     bool pushing = false;
     bool paused = false;
     bool touchBackWanted = false;
+    // Touch back was asked for during this stream: one connection a stream,
+    // however many parts of the program ask for it.
+    bool touchBackRequested = false;
     std::unique_ptr<IMediaSender> sender;
 
     // Ends sending; the sender is handed back to be dropped outside the lock.
     std::unique_ptr<IMediaSender> EndLocked()
     {
         requested = accepted = pushing = paused = false;
+        touchBackRequested = false;
         target.port = 0;
         if (sender)
             sender->Stop();
@@ -162,6 +166,8 @@ void StreamPlayService::ConfirmStart()
         state_->sender->Resume();
         return;
     }
+    // A new stream: touch back may be asked for once more.
+    state_->touchBackRequested = false;
     std::weak_ptr<State> weak = state_;
     state_->sender = MediaPlane::MakeSender(std::make_shared<SenderEvents>(state_->core, [weak](int code) {
         std::shared_ptr<State> state = weak.lock();
@@ -200,6 +206,11 @@ void StreamPlayService::OpenTouchBack()
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->touchBackWanted = true;
+        if (state_->touchBackRequested) {
+            ZRLOG(1, "StreamPlayService::OpenTouchBack") << "touch back already asked for in this stream";
+            return;
+        }
+        state_->touchBackRequested = true;
     }
     state_->core->Send(StreamWire::TouchBack(true));
 }
@@ -209,6 +220,7 @@ void StreamPlayService::CloseTouchBack()
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->touchBackWanted = false;
+        state_->touchBackRequested = false;
         if (state_->sender)
             state_->sender->StopTouchBack();
     }

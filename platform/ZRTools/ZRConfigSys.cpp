@@ -13,6 +13,8 @@
 #include <QUuid>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -60,13 +62,40 @@ std::string storePath;
 
 std::string PathOfStore() { return zr::os::ConfigFolder() + "/config.ini"; }
 
-// Writes pending changes and merges what other processes wrote.
+// Writes pending changes and merges what other processes wrote. A file
+// that did not read is reported once, where it is loaded; only a failed
+// write is "not written".
 void SyncLocked()
 {
     store->sync();
     chmod(storePath.c_str(), 0600);
-    if (store->status() != QSettings::NoError)
+    if (store->status() == QSettings::AccessError)
         ZRLOG(2, "ZRConfigSys::Sync") << "settings file not written: " << storePath;
+}
+
+// A settings file that does not read: QSettings keeps what it could read
+// and writes only that back. Said once, with what was kept; the file is
+// written again at once in a form that reads, and read afresh, so that
+// later syncs report only their own faults.
+void RecoverUnreadableStoreLocked()
+{
+    if (store->status() != QSettings::FormatError)
+        return;
+    const QStringList kept = store->allKeys();
+    ZRLOG(2, "ZRConfigSys::ReadConfig") << "settings file does not read: " << storePath << "; kept "
+                                        << kept.size() << " settings: " << kept.join(", ").toStdString();
+    std::vector<std::pair<QString, QVariant>> values;
+    for (const QString& key : kept)
+        values.emplace_back(key, store->value(key));
+    store.reset();
+    const int fd = open(storePath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0)
+        close(fd);
+    store = std::make_unique<QSettings>(QString::fromStdString(storePath), QSettings::IniFormat);
+    store->setFallbacksEnabled(false);
+    for (const auto& [key, value] : values)
+        store->setValue(key, value);
+    SyncLocked();
 }
 
 // Two processes may start at once on a new machine: the id is made under
@@ -97,6 +126,7 @@ QSettings& StoreLocked()
             close(fd);
         store = std::make_unique<QSettings>(QString::fromStdString(storePath), QSettings::IniFormat);
         store->setFallbacksEnabled(false);
+        RecoverUnreadableStoreLocked();
         EnsureUuidLocked();
     }
     return *store;

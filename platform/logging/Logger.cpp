@@ -67,6 +67,9 @@ bool InitLogger(const std::string& exeName, const std::string& folder, int maxFi
                                                     FLAGS_max_log_size);
     // Room for the file this run is about to start.
     pruner->Prune(std::max(maxFiles, 1) - 1);
+    // Crash reports ("crash-<pid>.txt", in the same folder) are kept as
+    // the log files are: the newest ones only.
+    zrlog::LogFilePruner(folder, "crash-", maxFiles > 0 ? maxFiles : 10, FLAGS_max_log_size).Prune();
     google::AddLogSink(pruner.get());
     initialised = true;
     return true;

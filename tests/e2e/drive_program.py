@@ -202,6 +202,22 @@ def main():
     run("xdotool", "windowactivate", "--sync", window, check=False)
     box = geometry(window)
     passed("window")
+
+    # First start: the privacy notice and then the plan's invitation cover
+    # the window; agree to both. The agree text is the only blue in the
+    # card's lower right.
+    x, y, w, h = box
+    for card in ("privacy", "plan"):
+        # Away from the buttons, so none shows its hover colour.
+        run("xdotool", "mousemove", str(x + 4), str(y + h - 4))
+        time.sleep(0.5)
+        shot = screenshot("consent-" + card)
+        agree = find_blue(shot, (x + w // 2, y + h // 2, w * 30 // 100, h * 45 // 100))
+        if not agree:
+            fail("consent", "no agree button on the %s card (%s)" % (card, shot))
+        click(agree)
+    time.sleep(0.5)
+    passed("consent")
     screenshot("code-entry")
 
     if not wait_for("list", lambda: "ServiceDiscovery size: 1" in program_log(), 30):

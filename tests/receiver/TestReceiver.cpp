@@ -10,6 +10,7 @@
 #include "shared/messages/DocFileMessages.h"
 #include "shared/messages/SessionMessages.h"
 #include "tests/support/MakeMessage.h"
+#include "tests/support/SendAll.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -36,20 +37,6 @@ int64_t WallMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-bool SendAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t sent = send(fd, data, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return false;
-        data += sent;
-        size -= static_cast<size_t>(sent);
-    }
-    return true;
 }
 
 }  // namespace

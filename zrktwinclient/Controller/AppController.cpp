@@ -49,7 +49,7 @@ AppController::AppController(std::shared_ptr<NetworkMonitor> networkMonitor)
 
 AppController::~AppController()
 {
-    StopThreads();
+    Shutdown();
     candidates_.clear();
     impl_->networkMonitor.reset();
     impl_->session.reset();
@@ -70,8 +70,10 @@ AppController::~AppController()
     pinCodeController_.reset();
 }
 
-void AppController::StopThreads()
+void AppController::Shutdown()
 {
+    if (shutDown_.exchange(true))
+        return;
     {
         std::lock_guard<std::recursive_mutex> lock(impl_->mainLock);
         impl_->reconnectTimer->StopWithoutWaiting();
@@ -88,7 +90,7 @@ void AppController::StopThreads()
     impl_->reconnectTimer->Stop();
     impl_->nextCandidateTimer->Stop();
     if (!ZRUtils::DetachedThread::WaitForStoppedWorkers(kThreadsEndWait))
-        ZRLOG(3, "AppController::StopThreads") << "threads still running at exit";
+        ZRLOG(3, "AppController::Shutdown") << "threads still running at exit";
 }
 
 void AppController::Start()
@@ -243,6 +245,11 @@ void AppController::SocketBuilt(bool built, int& socket, sockaddr peer)
         ZRLOG(1, "AppController::SocketBuilt") << "answer of a replaced socket builder dropped";
         return;
     }
+    if (!impl_->socketBuilder->Working()) {
+        // The link was cancelled while this answer waited for the lock.
+        ZRLOG(1, "AppController::SocketBuilt") << "answer of a stopped socket builder dropped";
+        return;
+    }
     ZRLOG(1, "AppController::SocketBuilt") << "Socket built " << (built ? "success" : "failed");
     impl_->socketBuilder->StopWorking();
 
@@ -366,6 +373,9 @@ void AppController::StopSession()
     StopWorkingSession();
     linkMode_ = 0;
     impl_->reconnectTimer->StopWithoutWaiting();
+    // A stop ends the code's candidates: none is tried after it.
+    impl_->nextCandidateTimer->StopWithoutWaiting();
+    candidates_.clear();
 }
 
 void AppController::ReleaseSession()

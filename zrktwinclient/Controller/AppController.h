@@ -44,6 +44,12 @@ public:
 
     // Creates and shows the view and starts the network monitor.
     void Start() override;
+    // Stops every thread that can call back into the controller (timers,
+    // socket builder, session, network monitor, ping) and waits for them.
+    // The owner, or the most derived class's destructor, calls it before
+    // any part of the controller is destroyed: a callback then never
+    // reaches a half-destroyed object. Once; later calls do nothing.
+    void Shutdown();
 
     virtual int GetClientType() = 0;
     virtual std::string GetClientVersion();
@@ -190,12 +196,6 @@ protected:
     std::shared_ptr<ZRMediaPlaySession> GetSession() const;
     // 2 while an automatic reconnect is under way, else 0.
     int LinkMode() const { return linkMode_; }
-    // Stops the timers, the network monitor, the socket builder, the
-    // session and the pings, and waits for their threads: no callback
-    // reaches the controller afterwards. For a subclass's destructor,
-    // before its own parts go; the destructor runs it again. Holding no
-    // lock.
-    void StopThreads();
 
 private:
     class Impl;
@@ -203,6 +203,7 @@ private:
     // Stops the session's threads when it works; under the main lock.
     void StopWorkingSession();
 
+    std::atomic<bool> shutDown_{false};
     std::atomic<int> linkMode_{0};  // 2 while an automatic reconnect is under way
     int linkType_ = 0;              // 0 typed code, 1 automatic reconnect, 2 receiver list
     bool fromDiscovery_ = false;

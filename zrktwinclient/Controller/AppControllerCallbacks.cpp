@@ -4,6 +4,7 @@
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/Controller/AppControllerImpl.h"
 #include "zrktwinclient/windows/MainWindow.h"
+#include "zrktwinclient/windows/TranslatedPattern.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,17 +17,6 @@
 namespace {
 
 QString Translate(const char* key) { return QCoreApplication::translate("AppController", key); }
-
-// A translated pattern with one placeholder ("%1", or a printf "%s").
-QString FillPattern(QString pattern, const QString& value)
-{
-    if (pattern.contains("%1"))
-        return pattern.arg(value);
-    const int at = pattern.indexOf("%s");
-    if (at >= 0)
-        pattern.replace(at, 2, value);
-    return pattern;
-}
 
 // The score of a receiver's service version: its first five characters
 // and a point, cut at each point; the first piece counts 100 times, the
@@ -274,9 +264,15 @@ void AppController::DocumentFileTransferSave(const std::string& name, int64_t si
         ZRLOG(2, "AppController::DocumentFileTransferSave") << "no window to ask where to save";
         return;
     }
-    // The bytes are valid only during this call; the dialog runs later on
-    // the GUI thread, so the session's thread does not wait for the user.
-    QByteArray bytes(data, static_cast<int>(size));
+    // The dialog runs later on the GUI thread, so the session's thread does
+    // not wait for the user. The pointer is valid only during this call: the
+    // session's own buffer is kept when it is the one (no copy of the file),
+    // anything else is copied.
+    FileTransferService::FileBytes bytes;
+    if (std::shared_ptr<FileTransferService> transfer = impl_->GetFileTransferService())
+        bytes = transfer->TakeReceivedFile(data);
+    if (!bytes || static_cast<int64_t>(bytes->size()) != size)
+        bytes = std::make_shared<std::vector<char>>(data, data + size);
     QMetaObject::invokeMethod(
         view,
         [this, proposal, bytes] {
@@ -286,7 +282,7 @@ void AppController::DocumentFileTransferSave(const std::string& name, int64_t si
             QFile file(QString::fromStdString(path));
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 return;
-            file.write(bytes);
+            file.write(bytes->data(), static_cast<qint64>(bytes->size()));
         },
         Qt::QueuedConnection);
 }

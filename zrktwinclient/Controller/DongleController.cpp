@@ -311,7 +311,7 @@ DongleController::~DongleController()
     impl_->rebuilds.StopWorking();
     // The base's threads call this controller's overrides: they end
     // before its parts go.
-    StopThreads();
+    Shutdown();
     statusTimer_.reset();
     impl_.reset();
 }

@@ -13,7 +13,12 @@ NormalAppController::NormalAppController(std::shared_ptr<NetworkMonitor> network
 {
 }
 
-NormalAppController::~NormalAppController() { impl_.reset(); }
+NormalAppController::~NormalAppController()
+{
+    // The session's callbacks reach the overrides of this class.
+    Shutdown();
+    impl_.reset();
+}
 
 int NormalAppController::GetClientType() { return 3; }
 

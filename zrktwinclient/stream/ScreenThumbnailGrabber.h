@@ -2,9 +2,22 @@
 
 #include "zrktwinclient/stream/ThumbnailGrabber.h"
 
-// Reads the window's pixels from the display (QScreen::grabWindow, which on
-// X11 reads the window's image from the server) and scales them down.
+#include <memory>
+
+namespace zr::media {
+class ScreenCapturer;
+}
+
+// Reads the window's own contents through the casting capturer (so a
+// window lying over it, the main window included, is not in the picture;
+// the screen area only where the display cannot say) and scales them down.
 class ScreenThumbnailGrabber : public ThumbnailGrabber {
 public:
+    ScreenThumbnailGrabber();
+    ~ScreenThumbnailGrabber() override;
     QImage Grab(HWND window, const QSize& bounds) override;
+
+private:
+    std::unique_ptr<zr::media::ScreenCapturer> capturer_;
+    bool opened_ = false;
 };

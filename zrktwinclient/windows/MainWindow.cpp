@@ -14,6 +14,14 @@
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/windows/MainWindowHostLink.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
+#include "zrktwinclient/ZRDeviceManager/ZRDeviceManagerDialog.h"
+#include "zrktwinclient/ZRDeviceManager/ZRNotifyWindow.h"
+#include "zrktwinclient/Controller/YFFirebaseConrtoller.h"
+#include "zrktwinclient/windows/ZRGrantHints.h"
+
+#include <algorithm>
+#include "zrktwinclient/windows/ZRSettingDialog.h"
+#include "zrktwinclient/windows/ZRSystemTray.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -71,7 +79,11 @@ MainWindow::MainWindow(AppController* controller, QWidget* parent)
     notifyTimer_->start(kNotifyPassMilliseconds);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    delete userExperiencePlan_;
+    userExperiencePlan_ = nullptr;
+}
 
 void MainWindow::InitWidget()
 {
@@ -98,6 +110,18 @@ void MainWindow::InitWidget()
 
     tipDialog_ = new YFTipDialog(GetMainFrame());
     tipDialog_->hide();
+    noticeDialog_ = new YFTipDialog(GetMainFrame());
+    noticeDialog_->hide();
+    connect(noticeDialog_, &YFTipDialog::negativeButton, this, &MainWindow::OnFirebaseTipDialogButton);
+    connect(noticeDialog_, &YFTipDialog::positiveButton, this, &MainWindow::OnFirebaseTipDialogButton);
+    connect(noticeDialog_, &YFTipDialog::closeButton, this, &MainWindow::OnFirebaseTipDialogButton);
+
+    deviceManager_ = std::make_unique<ZRDeviceManagerDialog>(GetMainFrame(), [this] {
+        return controller_ ? controller_->GetDeviceId() : std::string();
+    });
+    deviceManager_->hide();
+    grantHints_ = std::make_unique<ZRGrantHints>(this);
+    grantHints_->hide();
 
     if (!reverseWindow_) {
         ZRLOG(1, "MainWindow::InitWidget") << "Inti ZRRevresePlayClient";
@@ -106,10 +130,32 @@ void MainWindow::InitWidget()
     }
     reverseWindow_->hide();
 
+    photoWindow_ = std::make_unique<ZRNotifyWindow>(nullptr);
+    documentWindow_ = std::make_unique<ZRNotifyWindow>(nullptr);
+    for (ZRNotifyWindow* window : {photoWindow_.get(), documentWindow_.get()}) {
+        DPIHelper::ResizeWidgetByDPI(window);
+        window->hide();
+    }
+    photoWindow_->SetWindowType(NotifyWindowinfo::PhotoWindow);
+    documentWindow_->SetWindowType(NotifyWindowinfo::DocumentWindow);
+    LoadRemoteMessages();
+
     // The back page lies under the main page, not instead of it.
     if (auto* stack = qobject_cast<QStackedLayout*>(ui_->mainStackedWidget->layout()))
         stack->setStackingMode(QStackedLayout::StackAll);
     ui_->mainStackedWidget->setCurrentIndex(0);
+
+    userExperiencePlan_ = new ZRUserExperiencePlan(GetMainFrame());
+    userExperiencePlan_->hide();
+    connect(userExperiencePlan_, &ZRUserExperiencePlan::ConfirmSgl, this, &MainWindow::OnUserExperiencePlanConfirmSgl);
+    connect(userExperiencePlan_, &ZRUserExperiencePlan::CancelSgl, this, &MainWindow::OnUserExperiencePlanCancelSgl);
+
+    // Nothing else is offered until the privacy notice is agreed; the first
+    // remote notice waits for the consent.
+    if (!ZRConfigSys::IsAgreePrivacyPolicy())
+        ShowUserExperiencePlan(ZRUserExperiencePlan::FirstStartNotice);
+    else if (!CheckTermsOfService())
+        ShowNextRemoteMessage();
 
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
@@ -221,6 +267,16 @@ void MainWindow::InitConnect()
     connect(reverseWindow_.get(), &ZRRevresePlayClient::WindowCloseSignal, this, &MainWindow::OnReverseWindowClose);
     connect(reverseWindow_.get(), &ZRRevresePlayClient::WindowExitSignal, this, &MainWindow::OnReverseWindowExit);
     connect(reverseWindow_.get(), &ZRRevresePlayClient::CtrlQuitSgl, this, &MainWindow::OnCloseDeviceListEX);
+    connect(deviceManager_.get(), &ZRDeviceManagerDialog::CtrlQuitSgl, this, &MainWindow::OnCloseDeviceList);
+    connect(deviceManager_.get(), &ZRDeviceManagerDialog::ShowNormalSgl, this, &MainWindow::OnCancelTopmost);
+    connect(deviceManager_.get(), &ZRDeviceManagerDialog::VisibelNotifyWindowSgl, this,
+            &MainWindow::OnVisibelNotifyWindowSgl);
+    for (ZRNotifyWindow* window : {photoWindow_.get(), documentWindow_.get()}) {
+        connect(window, &ZRNotifyWindow::AcceptDocumentFileTransferSgl, this, &MainWindow::OnAcceptDocumentFileTransfer);
+        connect(window, &ZRNotifyWindow::RefuseDocumentFileTransferSgl, this, &MainWindow::OnRefuseDocumentFileTransfer);
+        connect(window, &ZRNotifyWindow::VisibelNotifyWindowSgl, this, &MainWindow::OnVisibelNotifyWindowSgl);
+    }
+    connect(this, &MainWindow::setReceiverFlover, this, &MainWindow::OnSetReceiverFlover);
 }
 
 void MainWindow::InitStreamControlPanel(StreamControlPanel* panel)
@@ -281,6 +337,9 @@ bool MainWindow::IsNecardDhcpEnabled()
 
 void MainWindow::SetHighVersionReceiver(bool high)
 {
+    // On a session thread: the dialog only stores the flag.
+    if (deviceManager_)
+        deviceManager_->SetHighVersionReceiver(high);
     if (reverseWindow_)
         reverseWindow_->SetHighVersionReceiver(high);
 }
@@ -439,6 +498,8 @@ void MainWindow::OnDeviceShow()
 {
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->CloseWindowPicker();
+    deviceManager_->show();
+    deviceManager_->raise();
 }
 
 void MainWindow::OnSystemTrayNotify(bool) {}
@@ -566,8 +627,11 @@ void MainWindow::OnSetWindowNumber(int number)
 
 void MainWindow::OnSetMaxNumberOfWindow(int number)
 {
+    deviceManager_->SetMaxNumberOfWindow(number);
     if (reverseWindow_)
         reverseWindow_->SetMaxNumberOfWindow(number);
+    photoWindow_->SetMaxNumberOfWindow(number);
+    documentWindow_->SetMaxNumberOfWindow(number);
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->SetMaxNumberOfWindow(number);
 }
@@ -692,18 +756,41 @@ void MainWindow::OnSendControlGrant(ControlGrantMsgPtr msg)
         if (pickerTopmost_)
             SetButtonLook(ui_->deviceButton, DisabledLook("device_disabled.png"), false);
         ui_->deviceButton->show();
+        if (std::shared_ptr<ISessionChannel> channel = sessionService_.lock())
+            deviceManager_->RegisterSessionService(channel);
+        deviceManager_->ApplyControlGrant(msg);
         const bool settingsOpen = settingsDialog_ && settingsDialog_->isVisible();
         if (!isMinimized() && !isHidden() && !settingsOpen) {
             OnCancelTopmost();
+            ShowGrantHints();
             ZRConfigSys::SetFirstGranted();
         }
     }
     lastGrant_ = msg;
 }
 
+void MainWindow::ShowGrantHints()
+{
+    // The arrow points up at the device button's bottom centre.
+    const QRect button = ui_->deviceButton->geometry();
+    const QPoint local(button.x() + button.width() / 2 - grantHints_->width() / 2, button.y() + button.height());
+    const QPoint inFrame = ui_->deviceButton->parentWidget()->mapTo(ui_->mainFrame, local);
+    grantHints_->move(ui_->mainFrame->mapToGlobal(inFrame));
+    emit grantHints_->ShowSgl();
+    QPointer<ZRGrantHints> hints(grantHints_.get());
+    QTimer::singleShot(kGrantHintDelayMilliseconds, grantHints_.get(), [this, hints] {
+        // Not when the list closed meanwhile.
+        if (hints && controlGranted_)
+            hints->show();
+    });
+}
+
 void MainWindow::OnCloseDeviceList()
 {
     controlGranted_ = false;
+    grantHints_->hide();
+    deviceManager_->ClearDeviceItems();
+    deviceManager_->close();
     if (reverseWindow_)
         reverseWindow_->CloseDeviceList();
     ui_->deviceButton->hide();
@@ -711,7 +798,11 @@ void MainWindow::OnCloseDeviceList()
 
 void MainWindow::OnCloseDeviceListEX() { OnCloseDeviceList(); }
 
-void MainWindow::OnReportDeviceStatus(DeviceReportMsgPtr msg) { lastReport_ = msg; }
+void MainWindow::OnReportDeviceStatus(DeviceReportMsgPtr msg)
+{
+    lastReport_ = msg;
+    deviceManager_->ReportDeviceStatus(msg, !isHidden());
+}
 
 // ---- Notification windows -----------------------------------------------
 
@@ -722,7 +813,27 @@ void MainWindow::OnVisibelNotifyWindowTimer()
     notifyQueue_.Pass([this](int windowtype, int position) { PlaceNotifyWindow(windowtype, position); });
 }
 
-void MainWindow::PlaceNotifyWindow(int, int) {}
+void MainWindow::PlaceNotifyWindow(int windowtype, int position)
+{
+    if (windowtype == NotifyWindowinfo::DeviceManager) {
+        deviceManager_->ShowNotifyWindowAtPosition(windowtype, position);
+        return;
+    }
+    ZRNotifyWindow* window = windowtype == NotifyWindowinfo::PhotoWindow      ? photoWindow_.get()
+                             : windowtype == NotifyWindowinfo::DocumentWindow ? documentWindow_.get()
+                                                                              : nullptr;
+    if (!window)
+        return;
+    if (position >= 0) {
+        const bool alive = IsSessionAlive();
+        const bool shown = window->isVisible();
+        window->HideIfSessionLost(alive);
+        // It hid itself and said so; the next pass takes it off the stack.
+        if (!alive && shown)
+            return;
+    }
+    window->ShowAtPosition(windowtype, position);
+}
 
 void MainWindow::OnAcceptDocumentFileTransfer(int source)
 {
@@ -736,11 +847,21 @@ void MainWindow::OnRefuseDocumentFileTransfer(int source)
         controller_->SendFileTransferResponse(false, source);
 }
 
-void MainWindow::OnshowDocumentFileTransferServerRequest(QString, int) {}
+void MainWindow::OnshowDocumentFileTransferServerRequest(QString FileName, int source)
+{
+    ZRNotifyWindow* window =
+        source == NotifyWindowinfo::DocumentWindow ? documentWindow_.get() : photoWindow_.get();
+    window->SetFileTransferInfo(FileName.toStdString());
+    emit window->CancelFileSgl(false);
+}
 
 void MainWindow::OnDocumentCancelTransfer(int source)
 {
     ZRLOG(1, "MainWindow::OnDocumentCancelTransfer") << "On document cancel transfer," << source;
+    if (source == NotifyWindowinfo::DocumentWindow)
+        emit documentWindow_->CancelFileSgl(true);
+    else if (photoWindow_->isVisible())
+        emit photoWindow_->CancelFileSgl(true);
 }
 
 void MainWindow::OnSaveDocumentFileTransferFile(QString, qint64, char*) {}
@@ -757,10 +878,97 @@ void MainWindow::OnVisibleUpgradeIcon(bool visible)
 
 void MainWindow::OnLanguagesChange(int index)
 {
+    grantHints_->RefreshTexts();
+    deviceManager_->UpdateLanguage();
     if (reverseWindow_)
         reverseWindow_->UpdateLanguage();
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->OnLanguageChanged(index);
+}
+
+// ---- Consent -------------------------------------------------------------
+
+void MainWindow::ShowUserExperiencePlan(ZRUserExperiencePlan::PlanType type)
+{
+    userExperiencePlan_->SetPlanType(type);
+    userExperiencePlan_->show();
+    userExperiencePlan_->raise();
+}
+
+bool MainWindow::CheckTermsOfService()
+{
+    if (!ZRConfigSys::IsAgreeTermsofService()) {
+        ShowUserExperiencePlan(ZRUserExperiencePlan::JoinPlan);
+        return true;
+    }
+    OrbiskReport::StopReport(!ZRConfigSys::IsAgreeUserExperiencePlan());
+    return false;
+}
+
+void MainWindow::ShowQuitUserExperiencePlan() { ShowUserExperiencePlan(ZRUserExperiencePlan::LeavePlan); }
+
+void MainWindow::SetSettingsPlanStatus(bool on)
+{
+    if (auto* settings = qobject_cast<ZRSettingDialog*>(settingsDialog_.data()))
+        emit settings->SetUesrProtocolStatus(on);
+}
+
+void MainWindow::OnUserExperiencePlanConfirmSgl(ZRUserExperiencePlan::PlanType type)
+{
+    switch (type) {
+    case ZRUserExperiencePlan::FirstStartNotice:
+        ZRConfigSys::SetAgreePrivacyPolicy(true);
+        userExperiencePlan_->hide();
+        CheckTermsOfService();
+        break;
+    case ZRUserExperiencePlan::JoinPlan:
+        SetSettingsPlanStatus(true);
+        OrbiskReport::StopReport(false);
+        ZRConfigSys::SetAgreeTermsofService(true);
+        userExperiencePlan_->hide();
+        ShowNextRemoteMessage();
+        break;
+    case ZRUserExperiencePlan::LeavePlan:
+        // "Not now": the user stays in the plan.
+        SetSettingsPlanStatus(true);
+        OrbiskReport::StopReport(false);
+        userExperiencePlan_->hide();
+        break;
+    default:
+        userExperiencePlan_->hide();
+        break;
+    }
+}
+
+void MainWindow::OnUserExperiencePlanCancelSgl(ZRUserExperiencePlan::PlanType type)
+{
+    switch (type) {
+    case ZRUserExperiencePlan::FirstStartNotice:
+        // The privacy notice stays not agreed, so it comes again at the next
+        // start.
+        ZRLOG(1, "MainWindow::OnUserExperiencePlanCancelSgl") << "Privacy notice rejected, quitting";
+        if (auto* tray = qobject_cast<ZRSystemTray*>(tray_.data()))
+            tray->QuitApplication();
+        else
+            QCoreApplication::exit(0);
+        break;
+    case ZRUserExperiencePlan::JoinPlan:
+        ZRConfigSys::SetAgreeTermsofService(false);
+        SetSettingsPlanStatus(false);
+        OrbiskReport::StopReport(true);
+        userExperiencePlan_->hide();
+        ShowNextRemoteMessage();
+        break;
+    case ZRUserExperiencePlan::LeavePlan:
+        ZRConfigSys::SetAgreeTermsofService(false);
+        SetSettingsPlanStatus(false);
+        OrbiskReport::StopReport(true);
+        userExperiencePlan_->hide();
+        break;
+    default:
+        userExperiencePlan_->hide();
+        break;
+    }
 }
 
 // ---- The stream control panel's requests --------------------------------
@@ -904,6 +1112,7 @@ void MainWindow::OnReponseApplicationWindowinfo()
 
 void MainWindow::OnShowWindow()
 {
+    deviceManager_->hide();
     if (settingsDialog_)
         settingsDialog_->hide();
     if (aboutDialog_)
@@ -995,6 +1204,84 @@ void MainWindow::StopLink()
         controller_->ReleaseStreamPlayService();
     }
     ResetViewsAfterLink();
+}
+
+// ---- Remote notices -------------------------------------------------------
+
+void MainWindow::LoadRemoteMessages()
+{
+    const FirebaseConfig::RemoteConfig config = YFFirebaseConrtoller::GetInstance()->GetConfigResult();
+    for (const FirebaseConfig::RemoteMessage& message : config.messages) {
+        if (message.flavors.empty())
+            generalNotices_.push_back(message);
+        else
+            flavorNotices_.push_back(message);
+    }
+}
+
+void MainWindow::ShowNextRemoteMessage()
+{
+    flavorKnown_ = false;
+    if (generalNotices_.empty())
+        return;
+    noticeDialog_->SetMessage(generalNotices_.front());
+    generalNotices_.erase(generalNotices_.begin());
+    noticeDialog_->show();
+    noticeDialog_->raise();
+}
+
+void MainWindow::OnSetReceiverFlover(QString flavor)
+{
+    receiverFlavor_ = flavor;
+    flavorKnown_ = true;
+    if (flavorNotices_.empty())
+        return;
+    const FirebaseConfig::RemoteMessage notice = flavorNotices_.front();
+    flavorNotices_.erase(flavorNotices_.begin());
+    // A notice that names this receiver's flavour is not for it.
+    const std::string own = flavor.toStdString();
+    if (std::find(notice.flavors.begin(), notice.flavors.end(), own) != notice.flavors.end())
+        return;
+    noticeDialog_->SetMessage(notice);
+    noticeDialog_->show();
+    noticeDialog_->raise();
+}
+
+void MainWindow::OnFirebaseTipDialogButton(FirebaseConfig::ActionButton actionButton)
+{
+    if (actionButton.id == 1) {
+        const std::string& page = actionButton.value;
+        if (page == "setting" && settingsDialog_) {
+            settingsDialog_->show();
+            settingsDialog_->raise();
+        } else if (page == "about" && aboutDialog_) {
+            aboutDialog_->show();
+            aboutDialog_->raise();
+        } else if (page == "userExp") {
+            OpenWebAddress(ZRConfigSys::GetUserExperienceAddress());
+        } else if (page == "device" && controlGranted_) {
+            deviceManager_->show();
+            deviceManager_->raise();
+        }
+    } else if (actionButton.id == 3) {
+        OpenWebAddress(actionButton.value);
+    }
+    if (flavorKnown_)
+        OnSetReceiverFlover(receiverFlavor_);
+    else
+        ShowNextRemoteMessage();
+}
+
+void MainWindow::OpenWebAddress(const std::string& address)
+{
+    // Only web pages: a notice's address never opens a file or a program.
+    const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
+    const QString scheme = url.scheme().toLower();
+    if (address.empty() || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        ZRLOG(2, "MainWindow::OpenWebAddress") << "not a web address, not opened: " << address;
+        return;
+    }
+    QDesktopServices::openUrl(url);
 }
 
 #include "moc_MainWindow.cpp"

@@ -3,9 +3,11 @@
 #include "platform/ZRMediaPlayService/ISessionChannel.h"
 #include "platform/ZRMediaPlayService/SessionMessagePtrs.h"
 #include "platform/ZRMediaPlayService/ZRMediaTypes.h"
+#include "platform/YFFirebase/FirebaseConfig.h"
 #include "platform/ZRTools/INetworkMonitor.h"
 #include "zrktwinclient/windows/DragableWidget.h"
 #include "zrktwinclient/windows/NotifyWindowQueue.h"
+#include "zrktwinclient/windows/ZRUserExperiencePlan.h"
 
 #include <QFrame>
 #include <QMetaType>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class AppController;
 class MainWindowHostLink;
@@ -24,6 +27,9 @@ class QTimer;
 class QWidget;
 class StreamControlPanel;
 class YFTipDialog;
+class ZRDeviceManagerDialog;
+class ZRGrantHints;
+class ZRNotifyWindow;
 class ZRRevresePlayClient;
 
 namespace Ui {
@@ -76,7 +82,7 @@ public:
     // valid only during the call.
     virtual void RenderYuvFrame(int width, int height, uint8_t** planes, int* pitches);
 
-    bool IsSessionAlive();
+    virtual bool IsSessionAlive();
     AppController* Controller() const { return controller_; }
 
     // For the concrete windows (GUI thread).
@@ -89,6 +95,15 @@ public:
     void ShowAppTitle(bool show);
     void SetCompactTitleBar(bool compact);
     void SetSystemTray(QSystemTrayIcon* tray);
+
+    // The consent card over the main frame: the user leaves the
+    // user-experience plan from the settings (plan type 2).
+    void ShowQuitUserExperiencePlan();
+    // Asks for the terms of service when they are not agreed (plan type 1)
+    // and returns true; otherwise sets the usage reports from the plan and
+    // returns false.
+    bool CheckTermsOfService();
+    ZRUserExperiencePlan* UserExperiencePlan() const { return userExperiencePlan_; }
 
     // The master-request tips: in master mode without granted control a
     // request waits for the master's answer in the tip dialog. Kind 0 a
@@ -123,6 +138,18 @@ public:
     YFTipDialog* TipDialog() const { return tipDialog_; }
     const NotifyWindowQueue& NotifyQueue() const { return notifyQueue_; }
     ZRRevresePlayClient* ReverseWindow() const { return reverseWindow_.get(); }
+    ZRDeviceManagerDialog* DeviceManager() const { return deviceManager_.get(); }
+    ZRGrantHints* GrantHints() const { return grantHints_.get(); }
+    ZRNotifyWindow* PhotoWindow() const { return photoWindow_.get(); }
+    ZRNotifyWindow* DocumentWindow() const { return documentWindow_.get(); }
+    YFTipDialog* NoticeDialog() const { return noticeDialog_; }
+
+    // Remote notices: both queues are filled once from what the
+    // remote-configuration controller holds; the first general notice
+    // shows at start-up, after the consent answers and after each notice
+    // button while no receiver flavour is known.
+    void LoadRemoteMessages();
+    virtual void ShowNextRemoteMessage();
 
 signals:
     void changeViewLinkError();
@@ -238,6 +265,13 @@ public slots:
     void OnVisibleUpgradeIcon(bool visible);
     void OnLanguagesChange(int index);
 
+    // Remote notices.
+    void OnFirebaseTipDialogButton(FirebaseConfig::ActionButton actionButton);
+    void OnSetReceiverFlover(QString flavor);
+    // The consent card's answers.
+    void OnUserExperiencePlanConfirmSgl(ZRUserExperiencePlan::PlanType type);
+    void OnUserExperiencePlanCancelSgl(ZRUserExperiencePlan::PlanType type);
+
     // The stream control panel's requests.
     void OnResumeStreamClick();
     void OnPauseStreamClick();
@@ -301,6 +335,14 @@ private:
     // The reverse-screen window goes, the panel's button comes back.
     void HideReverseWindow();
     void SetButtonLook(QWidget* button, const QString& styleSheet, bool enabled);
+    // Places the control-granted hint under the device button and shows
+    // it shortly after.
+    void ShowGrantHints();
+    // Opens a notice's address when it is an http or https one.
+    static void OpenWebAddress(const std::string& address);
+    void ShowUserExperiencePlan(ZRUserExperiencePlan::PlanType type);
+    // The consent answer handed to the settings page, when there is one.
+    void SetSettingsPlanStatus(bool on);
 
     std::mutex netInfoLock_;
     bool masterMode_ = false;
@@ -319,14 +361,24 @@ private:
     DeviceReportMsgPtr lastReport_;
     NotifyWindowQueue notifyQueue_;
     YFTipDialog* tipDialog_ = nullptr;
+    ZRUserExperiencePlan* userExperiencePlan_ = nullptr;
     WId windowHandle_ = 0;
     // The link to the hidden host (a child: its end destroys the
     // remote-input client after the window).
     MainWindowHostLink* hostLink_ = nullptr;
+    std::unique_ptr<ZRGrantHints> grantHints_;
+    std::unique_ptr<ZRDeviceManagerDialog> deviceManager_;
     // The receiver's screen on this PC: made once, without a parent, in
     // InitWidget and never replaced, so the decoder thread may reach it
     // through RenderYuvFrame without a lock.
     std::unique_ptr<ZRRevresePlayClient> reverseWindow_;
+    std::unique_ptr<ZRNotifyWindow> photoWindow_;
+    std::unique_ptr<ZRNotifyWindow> documentWindow_;
+    YFTipDialog* noticeDialog_ = nullptr;
+    QString receiverFlavor_;
+    bool flavorKnown_ = false;
+    std::vector<FirebaseConfig::RemoteMessage> generalNotices_;
+    std::vector<FirebaseConfig::RemoteMessage> flavorNotices_;
 };
 
 Q_DECLARE_METATYPE(INetworkMonitor::NetInfoPack)

@@ -7,11 +7,14 @@
 #include "platform/ZRTools/OrbiskReport.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
+#include "zrktwinclient/ZRCheckUpdateDialog/ZRCheckUpdateDialog.h"
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
+#include "zrktwinclient/update/YFUpdateDialog.h"
 #include "zrktwinclient/windows/PinCodeLineEdit.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 #include "zrktwinclient/windows/ZRLinkAnimationWidget.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,8 +65,11 @@ ZRKTWinClient::~ZRKTWinClient()
     // The worker reads the window's members: it ends before any of them.
     StopBlocking();
     StopDiscoveryForGood();
+    delete updateDialog;
     delete deviceNameDialog;
     delete discoveryCodeDialog;
+    delete checkUpdateDialog;
+    delete settingDialog;
     delete mainMenu;
     // The form's widgets report focus changes to this window's slots; they
     // go while the window is still whole, not when the base classes hide
@@ -113,6 +119,14 @@ void ZRKTWinClient::InitClientWidget()
     ui->search_devices->setGraphicsEffect(CardShadow(this));
     ui->page_before_link->installEventFilter(this);
 
+    checkUpdateDialog = new ZRCheckUpdateDialog([] { return QCoreApplication::translate("QObject", "app_name"); },
+                                                GetMainFrame());
+    checkUpdateDialog->hide();
+    updateDialog = new YFUpdateDialog(GetMainFrame());
+    updateDialog->hide();
+
+    settingDialog = new ZRSettingDialog(this, GetMainFrame());
+    settingDialog->hide();
     discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
     discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
     discoveryCodeDialog->hide();
@@ -172,6 +186,11 @@ void ZRKTWinClient::InitClientConnections()
     connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
     connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
     connect(this, &ZRKTWinClient::CloseEditFousSgl, this, &ZRKTWinClient::OnCloseEditFousSgl);
+    connect(checkUpdateDialog, &ZRCheckUpdateDialog::VisibleUpgradeIcon, this, &MainWindow::VisibleUpgradeIcon);
+    connect(checkUpdateDialog, &ZRCheckUpdateDialog::ShowUpdateDialog, this, &ZRKTWinClient::OnShowUpdateDialog);
+    connect(updateDialog, &YFUpdateDialog::UpdateNow, this, &ZRKTWinClient::OnUpdateNow);
+    connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
+    connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
 
     InitStreamControlPanel(panel);
 }
@@ -427,6 +446,7 @@ void ZRKTWinClient::OnSetNewestNetInfo(INetworkMonitor::NetInfoPack info)
 {
     StartServiceDiscovery(info.ip);
     SetNetInfo(info);
+    checkUpdateDialog->SetNetWorkStatus(info.type != INetworkMonitor::NET_NONE);
 
     if (dhcpErrorShown && !IsNecardDhcpEnabled())
         return;
@@ -520,15 +540,37 @@ void ZRKTWinClient::ShowConnectTip()
 
 void ZRKTWinClient::OnMenuAbout()
 {
-    if (checkUpdateDialog)
-        checkUpdateDialog->show();
+    if (!checkUpdateDialog)
+        return;
+    emit checkUpdateDialog->ShowMenuAbout();
+    checkUpdateDialog->show();
+}
+
+void ZRKTWinClient::OnShowUpdateDialog(std::string version, std::string desc, bool existFile)
+{
+    // An offer while a link is up or another page is open is dropped.
+    if (ui->stackedWidget->currentIndex() != PageBeforeLink || (settingDialog && !settingDialog->isHidden()) ||
+        !checkUpdateDialog->isHidden())
+        return;
+    updateDialog->SetUpdateInfo(version, desc, existFile);
+    updateDialog->show();
+}
+
+void ZRKTWinClient::OnUpdateNow()
+{
+    checkUpdateDialog->HandleUpdateNow();
+    checkUpdateDialog->show();
 }
 
 void ZRKTWinClient::OnMenuSetting()
 {
-    if (settingDialog)
-        settingDialog->show();
+    emit settingDialog->ShowMenuSetting();
+    settingDialog->show();
 }
+
+void ZRKTWinClient::OnDeviceNameChanged() { slot_unlink(); }
+
+void ZRKTWinClient::OnSwitchUserProtocol() { ShowQuitUserExperiencePlan(); }
 
 void ZRKTWinClient::StoreDeviceName(const QString& name)
 {

@@ -20,7 +20,10 @@
 
 class PinCodeLineEdit;
 class SSDP;
+class YFUpdateDialog;
+class ZRCheckUpdateDialog;
 class ZRMainMenu;
+class ZRSettingDialog;
 
 namespace Ui {
 class ZRKTWinClient;
@@ -90,6 +93,9 @@ public:
     ZRNotifyMsgDialog* DiscoveryCodeDialog() const { return discoveryCodeDialog; }
     ZRNotifyMsgDialog* DeviceNameDialog() const { return deviceNameDialog; }
     ZRMainMenu* MainMenu() const { return mainMenu; }
+    ZRCheckUpdateDialog* CheckUpdateDialog() const { return checkUpdateDialog; }
+    YFUpdateDialog* UpdateDialog() const { return updateDialog; }
+    ZRSettingDialog* SettingDialog() const { return settingDialog; }
     ZRSystemTray* SystemTray() { return &tray; }
     PinCodeLineEdit* NumberEdit(int index) const { return numberEdits.at(static_cast<size_t>(index)); }
     SSDP* Discovery() const { return ssdp; }
@@ -132,12 +138,16 @@ private slots:
     void SetNumberLineEditFoucs();
     void OnMenuAbout();
     void OnMenuSetting();
+    void OnDeviceNameChanged();
+    void OnSwitchUserProtocol();
     void OnReconnection();
     void OnUpdateServiceRecords(std::vector<SSDPRecord>& vector);
     void OnClickServiceRecords();
     void OnServiceDiscoveryCallBackSgl(ZRNotifyMsgDialog::ClickType cbtype);
     void OnModidyName(ZRNotifyMsgDialog::ClickType cbtype);
     void OnSaveDeviceNameTip(ZRNotifyMsgDialog::ClickType cbtype);
+    void OnUpdateNow();
+    void OnShowUpdateDialog(std::string version, std::string desc, bool existFile);
     void OnOtherWindowTop();
     void OnStartMirror();
 
@@ -214,10 +224,9 @@ private:
     ZRSystemTray tray;
     QWidget* contentWidget = nullptr;
     ZRMainMenu* mainMenu = nullptr;
-    // The settings page and the about and update dialogs come with their
-    // own windows; until then the window runs without them.
-    QWidget* settingDialog = nullptr;
-    QWidget* checkUpdateDialog = nullptr;
+    ZRCheckUpdateDialog* checkUpdateDialog = nullptr;
+    YFUpdateDialog* updateDialog = nullptr;
+    ZRSettingDialog* settingDialog = nullptr;
     ZRNotifyMsgDialog* discoveryCodeDialog = nullptr;
     std::array<PinCodeLineEdit*, kHexCells> numberEdits{};
     SSDP* ssdp = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/windows/PinCodeLineEdit.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
 
 #include <QEvent>
 

@@ -9,6 +9,16 @@ target_sources(QuorvelDorudCore PRIVATE
   ServiceRecordOrder.cpp DiscoveryCode.cpp
   ZRServiceDiscoveryItem.cpp ZRServiceDiscoveryItem.ui
   ZRKTWinClient.cpp ZRKTWinClientCodeEntry.cpp ZRKTWinClientReceiverList.cpp ZRKTWinClient.ui)
+
+# The settings page and the consent card, with the product's page addresses.
+target_sources(QuorvelDorudCore PRIVATE
+  PageAddress.cpp ZRSettingDialog.cpp ZRSettingDialog.ui ZRUserExperiencePlan.cpp ZRUserExperiencePlan.ui)
+
+# The account-service records' members: objects of every program that
+# links the core, so the GUI program carries them though nothing calls them.
+add_library(QuorvelDorudAccountRecords OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/ZRAccountSystem.cpp)
+target_link_libraries(QuorvelDorudAccountRecords PRIVATE zr_shared)
+target_sources(QuorvelDorudCore INTERFACE $<TARGET_OBJECTS:QuorvelDorudAccountRecords>)
 target_link_libraries(QuorvelDorudCore PUBLIC Formkit zr_formkit_messagewindow ZRServiceDiscovery)
 
 # The pictures these windows name in their style sheets. An object library,

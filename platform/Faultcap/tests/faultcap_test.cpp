@@ -48,6 +48,9 @@ std::string CrashChild(const std::string& folder, int expectedSignal, Crash cras
         const std::wstring wide(folder.begin(), folder.end());
         if (InitSDK(wide.c_str(), Config(), &CrashText) != 0)
             _exit(3);
+        // The text is taken at start-up; the handler only writes it.
+        if (callbackCalls != 1)
+            _exit(5);
         crash();
         _exit(4);
     }
@@ -81,10 +84,12 @@ TEST_F(FaultcapTest, AbortWritesAReportAndStillEndsTheProgram)
     EXPECT_NE(report.find("SIGABRT"), std::string::npos);
 }
 
-TEST_F(FaultcapTest, TerminationIsReportedToo)
+TEST_F(FaultcapTest, TerminationIsNoCrash)
 {
+    // A logout's SIGTERM still ends a program that has no handler of its
+    // own for it, but writes no report.
     const std::string report = CrashChild(folder_, SIGTERM, [] { std::raise(SIGTERM); });
-    EXPECT_NE(report.find("SIGTERM"), std::string::npos) << report;
+    EXPECT_EQ(report, "");
 }
 
 TEST_F(FaultcapTest, RefusesAnEmptyFolder)

@@ -9,7 +9,7 @@ struct CaptureTarget {
     enum class Kind {
         Desktop,         // every monitor
         ExtendedScreen,  // the virtual monitor above the primary one
-        Window,          // one window's rectangle, with what covers it
+        Window,          // one window (its own contents where the capturer can read them)
     };
     Kind kind = Kind::Desktop;
     zr::os::WindowId window = 0;  // for Kind::Window

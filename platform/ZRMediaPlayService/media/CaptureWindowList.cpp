@@ -36,7 +36,7 @@ WindowCaptureinfo ScreenEntry(const WindowRect& area, ScreenCapturer* capturer,
     SetEdges(&entry, area);
     entry.monitorIndex = monitorIndex;
     BgraImage image;
-    if (capturer && !area.IsEmpty() && !picturePath.empty() && capturer->Capture(area, &image) &&
+    if (capturer && !area.IsEmpty() && !picturePath.empty() && capturer->CaptureArea(area, &image) == CaptureResult::Ok &&
         WriteThumbnail(image, kPictureWidth, picturePath))
         entry.imagePath = picturePath;
     return entry;

@@ -2,29 +2,54 @@
 
 #include "platform/ZRMediaPlayService/media/BgraImage.h"
 #include "platform/os/windowsystem/WindowRect.h"
+#include "platform/os/windowsystem/WindowSystem.h"
 
 #include <memory>
 #include <string>
 
 namespace zr::media {
 
-// Takes pictures of a rectangle of the desktop. One capturer belongs to
-// one thread.
+// What one grab came to.
+enum class CaptureResult {
+    Ok,
+    // This picture could not be taken (the window changed or went away
+    // under the grab, the server refused once): the next one may work.
+    Retry,
+    // This capturer cannot take pictures at all (the display's pixels are
+    // not 32-bit BGRX, no display): retrying is no use.
+    Failed,
+};
+
+const char* Describe(CaptureResult result);
+
+// Takes pictures of the desktop and of single windows. One capturer
+// belongs to one thread; an image stays valid until its next call.
 class ScreenCapturer {
 public:
     virtual ~ScreenCapturer() = default;
 
     // Grabs `area` (desktop pixels, inside the desktop) with the mouse
-    // pointer drawn in. The image stays valid until the next call. False
-    // (logged) when the display refuses.
-    virtual bool Capture(const zr::os::WindowRect& area, BgraImage* image) = 0;
+    // pointer drawn in: whatever the screen shows there.
+    virtual CaptureResult CaptureArea(const zr::os::WindowRect& area, BgraImage* image) = 0;
+    // Grabs one window with the pointer drawn in. `frame` is where the
+    // window system says the window lies on the desktop. A backend that
+    // reads the window's own contents leaves out whatever covers it; one
+    // that cannot reads the screen at `frame` (ReadsWindowContents false).
+    virtual CaptureResult CaptureWindow(zr::os::WindowId window, const zr::os::WindowRect& frame,
+                                        BgraImage* image) = 0;
+    virtual bool ReadsWindowContents() const = 0;
 };
 
-// A capturer of an X display ("" for $DISPLAY): XShm when the server
-// shares memory with us (and `sharedMemory` allows it), XGetImage
-// otherwise; the pointer from XFixes. Null when the display cannot be
-// opened (logged).
-std::unique_ptr<ScreenCapturer> OpenX11ScreenCapturer(const std::string& displayName = std::string(),
-                                                      bool sharedMemory = true);
+struct CaptureOptions {
+    std::string displayName;     // "" for $DISPLAY
+    bool sharedMemory = true;    // XShm when the server offers it
+    bool windowContents = true;  // windows from their own contents (Composite) when the server can
+};
+
+// The capturer the options and the display allow: on X, the Composite
+// backend when window contents are wanted and the server has the
+// extension, else the screen-area backend (the fallback is logged). Null
+// when the display cannot be opened (logged).
+std::unique_ptr<ScreenCapturer> CreateScreenCapturer(const CaptureOptions& options = CaptureOptions());
 
 }  // namespace zr::media

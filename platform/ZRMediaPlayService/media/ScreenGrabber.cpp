@@ -19,7 +19,16 @@ GrabStatus ScreenGrabber::Grab(I420Frame* picture, int64_t* capturedAtUs, AreaRe
                         std::chrono::steady_clock::now().time_since_epoch())
                         .count();
     BgraImage image;
-    if (!capturer_ || !capturer_->Capture(rect, &image))
+    if (!capturer_)
+        return GrabStatus::CaptureFailed;
+    // A window is read from its own contents where the backend can, so
+    // what lies over it stays off the receiver's screen.
+    const CaptureResult result = target_.kind == CaptureTarget::Kind::Window
+                                     ? capturer_->CaptureWindow(target_.window, rect, &image)
+                                     : capturer_->CaptureArea(rect, &image);
+    if (result == CaptureResult::Retry)
+        return GrabStatus::CaptureRetry;
+    if (result != CaptureResult::Ok)
         return GrabStatus::CaptureFailed;
     lastArea_ = rect;
     const PictureSize size = OutputSizeFor(image.width, image.height, maxHeight_);

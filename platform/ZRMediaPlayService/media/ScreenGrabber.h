@@ -14,7 +14,8 @@ namespace zr::media {
 enum class GrabStatus {
     Grabbed,
     SourceUnavailable,  // see the area result
-    CaptureFailed,
+    CaptureRetry,       // this picture failed; the next may work
+    CaptureFailed,      // no picture will come
 };
 
 // The first half of casting, on one thread: find the target's area, grab

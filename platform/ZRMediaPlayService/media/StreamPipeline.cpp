@@ -21,6 +21,9 @@ constexpr int kConnectTimeoutMs = 5000;
 // receiver shows as a busy socket (and dropped frames) instead of seconds
 // of queued video.
 constexpr int kSendBufferBytes = 1 << 20;
+// Grabs in a row that may fail for a passing reason (a window resized
+// under the grab) before the stream ends as one that cannot capture.
+constexpr int kMostPassingCaptureFailures = 60;
 
 }  // namespace
 
@@ -195,6 +198,7 @@ void StreamPipeline::Grab() {
     grabber.SetMaxHeight(current.settings.maxHeight);
     bool keyFrame = true;
     AreaResult lost = AreaResult::Ok;
+    int passingFailures = 0;
 
     auto nextFrame = Clock::now();
     while (!Ending()) {
@@ -250,10 +254,20 @@ void StreamPipeline::Grab() {
             }
             continue;
         }
+        if (status == GrabStatus::CaptureRetry) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            spare_.push_back(std::move(picture));
+            ++statistics_.capturesRetried;
+            // A passing failure skips this picture; only a run of them
+            // long enough to mean the source is lost ends the stream.
+            if (++passingFailures < kMostPassingCaptureFailures)
+                continue;
+        }
         if (status != GrabStatus::Grabbed) {
             Fail(StreamFailure::CaptureFailed, AreaResult::Ok);
             return;
         }
+        passingFailures = 0;
         picture->keyFrame = keyFrame;
         picture->settings = current.settings;
         keyFrame = false;

@@ -46,6 +46,8 @@ struct StreamStatistics {
     uint64_t bytesSent = 0;
     // The most bytes ever held back for a busy socket (one frame's tail).
     uint64_t maxPendingBytes = 0;
+    // Pictures skipped for a passing capture failure.
+    uint64_t capturesRetried = 0;
     int width = 0;   // of the picture last grabbed
     int height = 0;
     zr::os::WindowRect area;  // what that picture shows, desktop pixels

@@ -1,5 +1,6 @@
 #include "platform/ZRMediaPlayService/tests/RecordingMediaClient.h"
 
+#include "platform/ZRMediaPlayService/FileTransferService.h"
 #include "shared/messages/SessionMessages.h"
 
 #include <QString>
@@ -148,6 +149,8 @@ void RecordingMediaClient::DocumentFileTransferSave(const std::string& name, int
     {
         std::lock_guard<std::mutex> lock(mutex_);
         savedBytes.assign(data ? data : "", data ? static_cast<size_t>(size) : 0);
+        if (fileTransfer)
+            keptFile = fileTransfer->TakeReceivedFile(data);
     }
     Record(Text("DocumentFileTransferSave", name, size));
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -35,6 +36,9 @@ public:
     std::shared_ptr<FileTransferService> fileTransfer;
     std::shared_ptr<ApplicationWindowService> applicationWindow;
     std::string savedBytes;
+    // The received file's own buffer, kept the way a client keeps it
+    // instead of copying.
+    std::shared_ptr<std::vector<char>> keptFile;
 
     void StreamPlayInitError(bool retry) override;
     void StreamPlayNoSeat() override;

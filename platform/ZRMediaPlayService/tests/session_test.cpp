@@ -368,6 +368,11 @@ TEST_F(SessionTest, AStreamGoesThroughTheMediaSenderSeam)
         EXPECT_EQ(record->target.address, "127.0.0.1");
         EXPECT_EQ(record->target.mirrorType, MirrorExtend);
     }
+    // The controller, the toolbar and the panel each ask for touch back
+    // at a cast's start (and the controller again on resume): one
+    // connection a stream.
+    stream.OpenTouchBack();
+    stream.OpenTouchBack();
     stream.OpenTouchBack();
     EXPECT_EQ(client.WaitFor("StreamPlayTouchBackBuild"), "StreamPlayTouchBackBuild(1)");
     stream.Pause();
@@ -375,6 +380,7 @@ TEST_F(SessionTest, AStreamGoesThroughTheMediaSenderSeam)
     stream.Resume();
     ASSERT_EQ(client.WaitFor("StreamPlayRespResume"), "StreamPlayRespResume()");
     stream.ConfirmStart();
+    stream.OpenTouchBack();
     stream.StopPushingAndInform();
     EXPECT_FALSE(receiver->WaitForReceived(6, 1, 3s).isNull());
     {
@@ -406,6 +412,9 @@ TEST_F(SessionTest, AnAcceptedFileArrivesWhole)
     EXPECT_EQ(answer["headerWord"].asInt(), 101);
     ASSERT_EQ(client.WaitFor("DocumentFileTransferSave"), "DocumentFileTransferSave(photo.png,300000)");
     EXPECT_EQ(client.savedBytes, bytes);
+    ASSERT_TRUE(client.keptFile) << "the session's buffer is handed over, not copied";
+    EXPECT_EQ(std::string(client.keptFile->begin(), client.keptFile->end()), bytes);
+    EXPECT_EQ(client.fileTransfer->TakeReceivedFile(client.keptFile->data()), nullptr) << "taken once";
     EXPECT_FALSE(client.fileTransfer->IsBusy());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -78,6 +80,60 @@ TEST_F(ConfigTest, DeviceIdIsMadeOnceAndSharedAcrossProcesses)
     EXPECT_EQ(a, b);
     EXPECT_EQ(ZRConfigSys::UUID(), a);
     EXPECT_EQ(RunProbe("uuid"), a) << "the same after a restart";
+}
+
+// The log lines the settings store writes, as glog hands them to sinks.
+class SettingsLogLines : public google::LogSink {
+public:
+    SettingsLogLines() { google::AddLogSink(this); }
+    ~SettingsLogLines() override { google::RemoveLogSink(this); }
+    void send(google::LogSeverity, const char*, const char*, int, const struct ::tm*, const char* message,
+              size_t length) override
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines_.emplace_back(message, length);
+    }
+    int Count(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        int count = 0;
+        for (const std::string& line : lines_)
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    std::string Find(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::string& line : lines_) {
+            if (line.find(text) != std::string::npos)
+                return line;
+        }
+        return {};
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+TEST_F(ConfigTest, AFileThatDoesNotReadIsSaidOnceAndWrittenAgainWithWhatWasKept)
+{
+    const std::string folder = home_ + "/QuorvelDorud";
+    ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
+    // A broken group header after one good value: QSettings keeps the value.
+    std::ofstream(folder + "/config.ini") << "[General]\nHDMode=HD\n[Gen\nbroken\n";
+    SettingsLogLines log;
+    EXPECT_EQ(ZRConfigSys::GetHDMode(), L"HD");
+    ZRConfigSys::SetExtendScreen(true);
+    ZRConfigSys::SetTouchBack(false);
+    EXPECT_EQ(log.Count("settings file does not read"), 1);
+    EXPECT_NE(log.Find("settings file does not read").find("HDMode"), std::string::npos)
+        << log.Find("settings file does not read");
+    EXPECT_EQ(log.Count("not written"), 0) << "every write went through";
+    ZRConfigSys::Unload();
+    EXPECT_EQ(RunProbe("get-extend"), "1");
+    EXPECT_EQ(ZRConfigSys::GetHDMode(), L"HD");
+    EXPECT_EQ(log.Count("settings file does not read"), 1) << "the file reads again";
 }
 
 TEST_F(ConfigTest, FileIsPrivate)

@@ -56,8 +56,17 @@ TEST(Logger, FilesCarryTagSeverityAndSourceAndKeepTheNewestTen)
         ASSERT_EQ(system(touch.c_str()), 0);
     }
     std::ofstream(folder + "/ZRKTRemoteControlService.log.20260101-000000.2") << "host\n";
+    // Crash reports of earlier runs go with the log files: the newest ten stay.
+    for (int i = 0; i < 13; ++i) {
+        const std::string report = folder + "/crash-" + std::to_string(1000 + i) + ".txt";
+        std::ofstream(report) << "crash " << i << "\n";
+        ASSERT_EQ(system(("touch -d '2026-01-01 00:01:" + std::to_string(10 + i) + "' " + report).c_str()), 0);
+    }
 
     ASSERT_TRUE(InitLogger("QuorvelDorud", folder, 10, 10));
+    const auto reports = FilesWithPrefix(folder, "crash-");
+    EXPECT_EQ(reports.size(), 10u);
+    EXPECT_EQ(ReadAll(reports).find("crash 2\n"), std::string::npos) << "the oldest reports are gone";
 
     const std::string secret = "correct-horse-battery";
     ZRLOG(1, "AppController::StartLink") << "Manually connect";

@@ -6,11 +6,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -21,7 +26,18 @@ namespace {
 // Name length byte + up to 255 name bytes + two 64-bit parameters.
 constexpr size_t kMaxPostSize = 1 + 255 + 16;
 // A poster writes at once; one that does not is dropped after this long.
-constexpr int kPostReadLimitMs = 200;
+std::atomic<int64_t> gPostDeadlineMs{200};
+// A post is sent at once or not at all; this covers a busy system.
+constexpr int kPostSendLimitMs = 50;
+// What a broadcast may take in all.
+constexpr int64_t kBroadcastLimitMs = 1000;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool SafeEndpointName(const std::string& endpoint)
 {
@@ -55,9 +71,11 @@ sockaddr_un UnixAddress(const std::string& path)
     return address;
 }
 
-int ConnectTo(const std::string& path)
+// Connects without waiting: a receiver whose queue of connections is full
+// takes no post.
+int ConnectNow(const std::string& path)
 {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
     const sockaddr_un address = UnixAddress(path);
@@ -68,6 +86,28 @@ int ConnectTo(const std::string& path)
         return -1;
     }
     return fd;
+}
+
+bool SendWithin(int fd, const std::string& bytes, int limitMs)
+{
+    const int64_t deadline = NowMs() + limitMs;
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        const int64_t left = deadline - NowMs();
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || left <= 0)
+            return false;
+        pollfd writable{fd, POLLOUT, 0};
+        if (poll(&writable, 1, static_cast<int>(left)) < 0 && errno != EINTR)
+            return false;
+    }
+    return true;
 }
 
 void PutInt64(std::string& out, int64_t value)
@@ -91,27 +131,6 @@ bool IsSameUser(int fd)
     socklen_t length = sizeof(credentials);
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
            credentials.uid == geteuid();
-}
-
-// Reads one post to its end (the poster closes), within the time limit.
-bool ReadPost(int fd, std::string& bytes)
-{
-    char chunk[kMaxPostSize + 1];
-    for (;;) {
-        pollfd wait{fd, POLLIN, 0};
-        if (poll(&wait, 1, kPostReadLimitMs) <= 0)
-            return false;
-        const ssize_t n = recv(fd, chunk, sizeof(chunk), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        bytes.append(chunk, static_cast<size_t>(n));
-        if (bytes.size() > kMaxPostSize)
-            return false;
-    }
 }
 
 }  // namespace
@@ -159,12 +178,10 @@ bool PostWindowMessage(const std::string& endpoint, uint32_t message, int64_t wP
     const std::string path = EndpointPath(endpoint);
     if (name.empty() || path.empty())
         return false;
-    const int fd = ConnectTo(path);
+    const int fd = ConnectNow(path);
     if (fd < 0)
         return false;
-    const std::string post = EncodeWindowPost(name, wParam, lParam);
-    const bool sent = send(fd, post.data(), post.size(), MSG_NOSIGNAL) ==
-                      static_cast<ssize_t>(post.size());
+    const bool sent = SendWithin(fd, EncodeWindowPost(name, wParam, lParam), kPostSendLimitMs);
     close(fd);
     return sent;
 }
@@ -187,7 +204,12 @@ int BroadcastWindowMessage(uint32_t message, int64_t wParam, int64_t lParam)
     }
     closedir(dir);
     int reached = 0;
+    const int64_t deadline = NowMs() + kBroadcastLimitMs;
     for (const std::string& endpoint : endpoints) {
+        if (NowMs() >= deadline) {
+            ZRLOG(2, "BroadcastWindowMessage") << "broadcast cut short at its time limit";
+            break;
+        }
         if (PostWindowMessage(endpoint, message, wParam, lParam))
             ++reached;
     }
@@ -215,7 +237,7 @@ bool WindowMessageEndpoint::Open()
     const sockaddr_un address = UnixAddress(path_);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         // A socket file with nobody behind it is what a dead window leaves.
-        const int live = errno == EADDRINUSE ? ConnectTo(path_) : -1;
+        const int live = errno == EADDRINUSE ? ConnectNow(path_) : -1;
         if (live >= 0 || errno != ECONNREFUSED) {
             if (live >= 0)
                 close(live);
@@ -239,7 +261,29 @@ bool WindowMessageEndpoint::Open()
         errno = error;
         return false;
     }
+    ready_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    stop_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (ready_ < 0 || stop_ < 0) {
+        const int error = errno;
+        for (int* other : {&ready_, &stop_}) {
+            if (*other >= 0)
+                close(*other);
+            *other = -1;
+        }
+        close(fd);
+        unlink(path_.c_str());
+        errno = error;
+        return false;
+    }
     listener_ = fd;
+    // The serving thread takes no process signal: a program that waits for
+    // SIGTERM on its own thread (signalfd) must still get it there.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &previous);
+    server_ = std::thread(&WindowMessageEndpoint::Serve, this);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return true;
 }
 
@@ -247,36 +291,124 @@ void WindowMessageEndpoint::Close()
 {
     if (listener_ < 0)
         return;
+    const uint64_t one = 1;
+    (void)!write(stop_, &one, sizeof one);
+    server_.join();
     close(listener_);
-    listener_ = -1;
+    close(ready_);
+    close(stop_);
+    listener_ = ready_ = stop_ = -1;
     unlink(path_.c_str());
+}
+
+void WindowMessageEndpoint::SetPostDeadline(std::chrono::milliseconds deadline)
+{
+    gPostDeadlineMs = deadline.count();
 }
 
 std::vector<WindowMessage> WindowMessageEndpoint::Receive()
 {
+    uint64_t count = 0;
+    if (ready_ >= 0)
+        (void)!read(ready_, &count, sizeof count);
+    std::lock_guard<std::mutex> lock(mutex_);
     std::vector<WindowMessage> messages;
-    if (listener_ < 0)
-        return messages;
-    for (;;) {
-        const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            break;
-        std::string bytes;
-        WindowMessage message;
-        if (!IsSameUser(fd)) {
-            ZRLOG(2, "WindowMessageEndpoint::Receive")
-                << "Refused a post of another user to " << endpoint_;
-        } else {
-            const PostDecoding result =
-                ReadPost(fd, bytes) ? DecodeWindowPost(bytes, message) : PostDecoding::Malformed;
-            if (result == PostDecoding::Decoded)
-                messages.push_back(message);
-            else if (result == PostDecoding::Malformed)
-                ZRLOG(2, "WindowMessageEndpoint::Receive") << "Dropped a malformed post to " << endpoint_;
-        }
-        close(fd);
-    }
+    messages.swap(arrived_);
     return messages;
+}
+
+void WindowMessageEndpoint::Serve()
+{
+    struct Pending {
+        int fd;
+        int64_t deadline;
+        std::string bytes;
+        bool readable = false;
+    };
+    std::vector<Pending> pending;
+    auto drop = [&](size_t at, const char* why) {
+        ZRLOG(2, "WindowMessageEndpoint::Serve") << why << " " << endpoint_;
+        close(pending[at].fd);
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    for (;;) {
+        std::vector<pollfd> fds = {{stop_, POLLIN, 0}, {listener_, POLLIN, 0}};
+        int64_t wait = -1;
+        const int64_t now = NowMs();
+        for (const Pending& post : pending) {
+            fds.push_back({post.fd, POLLIN, 0});
+            wait = wait < 0 ? post.deadline - now : std::min(wait, post.deadline - now);
+        }
+        if (poll(fds.data(), fds.size(), wait < 0 ? -1 : static_cast<int>(std::max<int64_t>(wait, 0))) < 0 &&
+            errno != EINTR)
+            break;
+        if (fds[0].revents)
+            break;
+        for (size_t i = 0; i < pending.size(); ++i)
+            pending[i].readable = fds[i + 2].revents != 0;
+        // Newest connections are taken whatever waits: the oldest pending
+        // one makes room, so idle posters cannot shut a real one out.
+        for (;;) {
+            const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0)
+                break;
+            if (!IsSameUser(fd)) {
+                ZRLOG(2, "WindowMessageEndpoint::Serve") << "Refused a post of another user to " << endpoint_;
+                close(fd);
+                continue;
+            }
+            if (pending.size() >= kMaxPendingPosts)
+                drop(0, "Dropped the oldest of too many unfinished posts to");
+            pending.push_back({fd, NowMs() + gPostDeadlineMs, {}});
+        }
+        bool arrived = false;
+        for (size_t at = 0; at < pending.size();) {
+            Pending& post = pending[at];
+            if (!post.readable) {
+                ++at;
+                continue;
+            }
+            post.readable = false;
+            char chunk[kMaxPostSize + 1];
+            const ssize_t n = recv(post.fd, chunk, sizeof chunk, 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+                ++at;
+                continue;
+            }
+            if (n > 0) {
+                post.bytes.append(chunk, static_cast<size_t>(n));
+                if (post.bytes.size() > kMaxPostSize)
+                    drop(at, "Dropped a malformed post to");
+                else
+                    ++at;
+                continue;
+            }
+            WindowMessage message;
+            const PostDecoding result = n == 0 ? DecodeWindowPost(post.bytes, message) : PostDecoding::Malformed;
+            if (result == PostDecoding::Decoded) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                arrived_.push_back(message);
+                arrived = true;
+            } else if (result == PostDecoding::Malformed) {
+                ZRLOG(2, "WindowMessageEndpoint::Serve") << "Dropped a malformed post to " << endpoint_;
+            }
+            close(post.fd);
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        const int64_t later = NowMs();
+        for (size_t at = 0; at < pending.size();) {
+            if (pending[at].deadline <= later)
+                drop(at, "Dropped a post that did not arrive in time to");
+            else
+                ++at;
+        }
+        if (arrived) {
+            const uint64_t one = 1;
+            (void)!write(ready_, &one, sizeof one);
+        }
+    }
+    for (const Pending& post : pending)
+        close(post.fd);
 }
 
 }  // namespace zr::os

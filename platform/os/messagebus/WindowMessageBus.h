@@ -2,7 +2,10 @@
 
 #include "platform/os/messagebus/WindowMessage.h"
 
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The per-user window-message bus, the stand-in for FindWindow and
@@ -17,17 +20,24 @@ namespace zr::os {
 // Whether a window with this endpoint is there to receive posts.
 bool FindWindowEndpoint(const std::string& endpoint);
 
-// Posts without waiting for the receiver to handle it; false when there is
-// no such endpoint or the message id is not registered.
+// Posts without waiting for the receiver to handle it, and without
+// blocking: a receiver that does not take the post at once (its queue of
+// connections full, a send that would wait past a short deadline) gets
+// none. False when there is no such endpoint, the message id is not
+// registered, or the post was not taken.
 bool PostWindowMessage(const std::string& endpoint, uint32_t message, int64_t wParam,
                        int64_t lParam);
 
 // Posts to every endpoint of this user (HWND_BROADCAST); returns how many
-// took the post.
+// took the post. The whole broadcast ends within about one second, as a
+// broadcast that waits for unresponsive windows does.
 int BroadcastWindowMessage(uint32_t message, int64_t wParam, int64_t lParam);
 
 // The receiving side of one endpoint. Open it, wait on Fd() (a Qt socket
-// notifier, poll), then Receive the messages that arrived. One thread.
+// notifier, poll), then Receive the messages that arrived. Connections are
+// served on a thread of the endpoint's own, many at once, each with a short
+// deadline; Fd() becomes readable only when complete posts are waiting, so
+// the thread that waits on it (the GUI's) never waits for a poster.
 class WindowMessageEndpoint {
 public:
     explicit WindowMessageEndpoint(std::string endpoint);
@@ -40,17 +50,30 @@ public:
     // replaced. errno tells why on failure.
     bool Open();
     void Close();
-    int Fd() const { return listener_; }
+    int Fd() const { return ready_; }
     const std::string& Name() const { return endpoint_; }
 
-    // Every message posted since the last call; posts of other users and
-    // malformed posts are refused with a log line.
+    // Every message posted since the last call; never waits. Posts of other
+    // users, malformed posts and posts not complete within the deadline
+    // are refused with a log line.
     std::vector<WindowMessage> Receive();
 
+    // How long one poster may take to send its post, process-wide; for tests.
+    static void SetPostDeadline(std::chrono::milliseconds deadline);
+    // Connections served at once; beyond it the oldest is dropped.
+    static constexpr size_t kMaxPendingPosts = 64;
+
 private:
+    void Serve();
+
     std::string endpoint_;
     std::string path_;
     int listener_ = -1;
+    int ready_ = -1;  // eventfd: complete posts are waiting
+    int stop_ = -1;   // eventfd: the serving thread ends
+    std::thread server_;
+    std::mutex mutex_;
+    std::vector<WindowMessage> arrived_;
 };
 
 // Encodes and decodes one post; exposed for tests.

@@ -46,7 +46,7 @@ private:
     std::vector<QMetaMethod> signals_;
 };
 
-RecordingView::RecordingView(AppController* controller) : MainWindow(controller, nullptr)
+RecordingView::RecordingView(AppController* controller) : QuietMainWindow(controller)
 {
     recorder_ = new SignalRecorder(this);
 }

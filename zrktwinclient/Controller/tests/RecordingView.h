@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zrktwinclient/windows/MainWindow.h"
+#include "zrktwinclient/windows/tests/QuietMainWindow.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +16,7 @@
 // A main window that shows nothing and records what the controller tells
 // it: every view signal as it is delivered (queued to the GUI thread), and
 // the direct calls with the thread they came on.
-class RecordingView : public MainWindow {
+class RecordingView : public QuietMainWindow {
 public:
     struct Delivery {
         QString text;  // "name(arg,arg)"
@@ -42,22 +42,6 @@ public:
     void SetStreamWindowRect(int itype, long left, long top, long right, long bottom) override;
     void RegisterSessionService(std::shared_ptr<ISessionChannel> channel) override;
     void ShowMainWindow() override {}
-
-    void OnChangeViewLinkError() override {}
-    void OnChangeViewNotSupport5G() override {}
-    void OnChangeViewLinkDHCPError() override {}
-    void OnChangeViewLinkLimitExceed() override {}
-    void OnChangeViewRetryPushStream() override {}
-    void OnChangeViewStartPushStream() override {}
-    void OnPushingStream() override {}
-    void OnChangeViewSessionClosed() override {}
-    void OnChangeViewLinkSuccess() override {}
-    void OnStreamPlayRespRefused() override {}
-    void OnSetReceiverName(QString) override {}
-    void OnSetNewestNetInfo(INetworkMonitor::NetInfoPack) override {}
-    StreamControlPanel* GetStreamControlPanel() override { return nullptr; }
-    void OnChangeViewServerAutoDisconect() override {}
-    void SetInputFocus() override {}
 
     void Record(const QString& text, bool onGuiThread);
 

@@ -23,6 +23,7 @@ public:
 
     // `ownIp` is the PC's address on its scripted wired network ("" none).
     explicit TestController(const std::string& ownIp, bool autoReconnect = false);
+    ~TestController() override { Shutdown(); }
 
     RecordingView* View() { return static_cast<RecordingView*>(GetView()); }
     std::vector<Attempt> Attempts();

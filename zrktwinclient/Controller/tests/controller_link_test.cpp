@@ -7,6 +7,7 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/ZRUtils/ApplicationUtils.h"
 #include "platform/ZRUtils/ZRPinCodeGenerateService.h"
+#include "shared/messages/SessionMessages.h"
 #include "tests/receiver/TestReceiver.h"
 #include "zrktwinclient/Controller/tests/ControllerTestMain.h"
 #include "zrktwinclient/Controller/tests/TestController.h"
@@ -15,6 +16,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -90,6 +92,49 @@ TEST_F(ControllerLink, TheSecondCandidateComesHalfASecondLaterThenOneLinkError)
     EXPECT_EQ(controller->Attempts().size(), 2u) << "no third try";
     EXPECT_EQ(View().Count("changeViewLinkError"), 1);
     EXPECT_EQ(View().Count("changeViewLinkDHCPError"), 0);
+}
+
+TEST_F(ControllerLink, StoppingACodeLinkEndsItsCandidates)
+{
+    MakeController("127.0.0.9");
+    const std::string code = CodeForBothDecoders("127.0.0.9");
+    ASSERT_FALSE(code.empty());
+    controller->StartLink(code, false);
+    // The first candidate fails at once; the user cancels in the gap
+    // before the second.
+    for (int i = 0; i < 500 && controller->Attempts().empty(); ++i)
+        std::this_thread::sleep_for(2ms);
+    ASSERT_EQ(controller->Attempts().size(), 1u);
+    controller->StopSession();
+    std::this_thread::sleep_for(1500ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->Attempts().size(), 1u) << "no link attempt after the stop";
+    EXPECT_EQ(View().Count("changeViewLinkError"), 0);
+    EXPECT_EQ(View().Count("changeViewLinkSuccess"), 0);
+}
+
+TEST_F(ControllerLink, DestroyingTheControllerWhileTheReceiverFloodsReportsEndsCleanly)
+{
+    StartReceiver();
+    for (int round = 0; round < 8; ++round) {
+        MakeController();
+        controller->StartLink(receiver->Code(TestReceiver::CodeForm::Hex), false);
+        ASSERT_TRUE(View().WaitFor("changeViewLinkSuccess"));
+        std::atomic<bool> flooding{true};
+        std::thread flood([&] {
+            auto report = std::make_shared<SDK_Session::DeviceReportMessage>();
+            report->cmdType = 1;
+            report->cmdNum = 114;
+            report->connected = true;
+            report->device.name = "Tablet";
+            for (int i = 0; i < 200000 && flooding && receiver->Push(report); ++i) {
+            }
+        });
+        ASSERT_TRUE(View().WaitFor("reportDeviceStatus"));
+        controller.reset();
+        flooding = false;
+        flood.join();
+    }
 }
 
 TEST_F(ControllerLink, ACodeThatDecodesToNothingLinksToOneDotZeroAndFails)

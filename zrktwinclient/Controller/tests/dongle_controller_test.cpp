@@ -74,7 +74,7 @@ public:
     {
     }
     // The threads call this class's overrides: they end before it goes.
-    ~TestDongleController() override { StopThreads(); }
+    ~TestDongleController() override { Shutdown(); }
     RecordingView* View() { return static_cast<RecordingView*>(GetView()); }
     std::unique_ptr<MainWindow> CreateView() override { return std::make_unique<RecordingView>(this); }
     void SocketBuilt(bool built, int& socket, sockaddr peer) override

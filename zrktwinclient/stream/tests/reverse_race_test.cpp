@@ -7,37 +7,12 @@
 #include "platform/QtAV/tests/I420TestPicture.h"
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRVideoRenderer.h"
-#include "zrktwinclient/windows/MainWindow.h"
+#include "zrktwinclient/windows/tests/QuietMainWindow.h"
 
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
-
-namespace {
-
-// The smallest concrete main window, without a controller or a panel.
-class BareMainWindow : public MainWindow {
-public:
-    BareMainWindow() : MainWindow(nullptr, nullptr) {}
-    void OnChangeViewLinkError() override {}
-    void OnChangeViewNotSupport5G() override {}
-    void OnChangeViewLinkDHCPError() override {}
-    void OnChangeViewLinkLimitExceed() override {}
-    void OnChangeViewRetryPushStream() override {}
-    void OnChangeViewStartPushStream() override {}
-    void OnPushingStream() override {}
-    void OnChangeViewSessionClosed() override {}
-    void OnChangeViewLinkSuccess() override {}
-    void OnStreamPlayRespRefused() override {}
-    void OnSetReceiverName(QString) override {}
-    void OnSetNewestNetInfo(INetworkMonitor::NetInfoPack) override {}
-    StreamControlPanel* GetStreamControlPanel() override { return nullptr; }
-    void OnChangeViewServerAutoDisconect() override {}
-    void SetInputFocus() override {}
-};
-
-}  // namespace
 
 class ReverseRaceTest : public QObject {
     Q_OBJECT
@@ -47,7 +22,7 @@ private slots:
 
     void restartsUnderAStreamOfFramesAreSafe()
     {
-        BareMainWindow window;
+        QuietMainWindow window(nullptr);
         ZRRevresePlayClient* reverse = window.ReverseWindow();
         QVERIFY(reverse);
         emit window.reverseScreenRespStart(1920, 1080);

@@ -10,7 +10,9 @@
 #include "zrktwinclient/stream/ZRVideoRenderer.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -114,6 +116,11 @@ private slots:
         QPointer<ZRVideoRenderer> firstAlive(first);
         QSignalSpy began(first, &ZRVideoRenderer::BeginRendering);
         emit client.reverseScreenRespStart(640, 360);
+        // Until a picture comes the grey loading frame stands in for it.
+        const QImage loading = client.grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("ZR_SCREENSHOT_DIR"))
+            loading.save(qEnvironmentVariable("ZR_SCREENSHOT_DIR") + QStringLiteral("/reverse-loading.png"));
+        QCOMPARE(QColor(loading.pixel(100, 40 + 200)), QColor(0x80, 0x8A, 0x87));
         I420TestPicture red = I420TestPicture::Red(640, 360);
         for (int i = 0; i < 3; ++i)
             Push(client, red);
@@ -162,6 +169,23 @@ private slots:
         QCOMPARE(closed.count(), 1);
         client.close();
         QCOMPARE(closed.count(), 2);
+    }
+
+    void aLanguageChangeRetranslatesTheWindow()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Languages/zrkt_win_client_german.qm")));
+        ZRRevresePlayClient client;
+        QCoreApplication::installTranslator(&german);
+        client.UpdateLanguage();
+        QCOMPARE(client.Form()->label_app_name->text(), QStringLiteral("QuorvelDorud"));
+        QCOMPARE(client.Form()->label_exit_tip->text(), QStringLiteral("Beenden"));
+        emit client.SetRemoteControlNotifySgl(false);
+        QCOMPARE(client.Form()->label_control_tip->text(),
+                 QStringLiteral("Der große Bildschirm hat die Touch-Steuerung ausgeschaltet"));
+        QCOMPARE(client.Form()->frame_control_dialog->width(),
+                 client.Form()->label_control_tip->fontMetrics().horizontalAdvance(client.Form()->label_control_tip->text()) + 60);
+        QCoreApplication::removeTranslator(&german);
     }
 
     void titleBarDragsTheWindowAndTheHandleStaysInside()

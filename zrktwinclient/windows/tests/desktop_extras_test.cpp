@@ -1,7 +1,11 @@
 // The program on a real X server with and without what some desktops
 // lack: a system tray (trayer as the tray host) and a compositing manager
-// (xcompmgr).
+// (xcompmgr); and the picker's thumbnails of a covered window.
 #include "platform/os/windowsystem/DisplayCompositor.h"
+#include "platform/os/windowsystem/X11WindowSystem.h"
+#include "platform/os/windowsystem/tests/X11TestWindow.h"
+#include "zrktwinclient/stream/DesktopWindows.h"
+#include "zrktwinclient/stream/ScreenThumbnailGrabber.h"
 #include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
 #include "zrktwinclient/windows/tests/TestWindow.h"
@@ -111,6 +115,38 @@ private slots:
         ZRMirrorToolbarMore more;
         QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(more.testAttribute(Qt::WA_TranslucentBackground));
+    }
+
+    void aThumbnailShowsTheWindowNotWhatCoversIt()
+    {
+        zr::os::testing::X11TestWindow window(50, 50, 200, 150, 0xc82850, "Behind the main window");
+        QVERIFY(window.Ok());
+        QWidget cover;
+        cover.setStyleSheet(QStringLiteral("background: #20C040;"));
+        cover.setAttribute(Qt::WA_StyledBackground);
+        cover.setGeometry(60, 60, 150, 120);
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        SetDesktopWindows(zr::os::OpenX11WindowSystem());
+        ScreenThumbnailGrabber grabber;
+        QImage picture;
+        int red = 0, green = 0;
+        for (int attempt = 0; attempt < 20 && red < 0.99 * 100 * 75; ++attempt) {
+            picture = grabber.Grab(static_cast<HWND>(window.Id()), QSize(100, 75));
+            QVERIFY(!picture.isNull());
+            red = green = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    red += qAbs(c.red() - 0xc8) < 12 && qAbs(c.green() - 0x28) < 12;
+                    green += qAbs(c.green() - 0xc0) < 12 && c.red() < 0x40;
+                }
+            QTest::qWait(20);
+        }
+        QCOMPARE(picture.size(), QSize(100, 75));
+        QCOMPARE(green, 0);
+        QVERIFY2(red > 0.99 * 100 * 75, qPrintable(QString::number(red)));
+        SetDesktopWindows(nullptr);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
 #include "zrktwinclient/windows/LanguageManager.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -163,6 +164,24 @@ private slots:
             QCoreApplication::processEvents();
             measured += Measure(menu, name + QStringLiteral(" menu"), &here);
             menu->hide();
+            // The settings page and the three consent cards.
+            ZRSettingDialog* settings = window.SettingDialog();
+            settings->show();
+            // Its cards grow with their wrapped texts: one pass lays out
+            // the scroll area's contents, the next the cards in it.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            measured += Measure(settings, name + QStringLiteral(" settings"), &here);
+            settings->hide();
+            ZRUserExperiencePlan* card = window.UserExperiencePlan();
+            for (int type = 0; type < 3; ++type) {
+                card->SetPlanType(ZRUserExperiencePlan::PlanType(type));
+                card->show();
+                card->raise();
+                QCoreApplication::processEvents();
+                measured += Measure(card, name + QStringLiteral(" consent card %1").arg(type), &here);
+            }
+            card->hide();
             summary << QStringLiteral("%1: %2 labels measured, %3 cut").arg(name, -10).arg(measured).arg(here.size());
             cut << here;
         }

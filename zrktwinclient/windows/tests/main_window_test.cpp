@@ -184,16 +184,17 @@ private slots:
         window.show();
         std::thread controller([&] { emit window.showTip(QStringLiteral("No data from the receiver")); });
         controller.join();
-        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 2);
+        // Beside the tip dialog and the remote notices' dialog.
+        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 3);
         YFTipDialog* notice = nullptr;
         for (YFTipDialog* dialog : window.GetMainFrame()->findChildren<YFTipDialog*>()) {
-            if (dialog != window.TipDialog())
+            if (dialog != window.TipDialog() && dialog != window.NoticeDialog())
                 notice = dialog;
         }
         QVERIFY(notice && notice->isVisible());
         QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("text"))->text(), QStringLiteral("No data from the receiver"));
         notice->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 1);
+        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 2);
     }
 
     void leftDragMovesTheWindowRightDragDoesNot()

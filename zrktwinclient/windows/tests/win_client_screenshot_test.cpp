@@ -62,6 +62,9 @@ private slots:
         LanguageManager::SetTranslationFolderOverride(qEnvironmentVariable("ZR_BINARY_DIR") + "/bin/Languages");
         LanguageManager::GetInstance()->SetLanguage(LanguageManager::kEnglish);
         ZRConfigSys::SetDeviceName(L"Lab PC");
+        // The pages after the first start: the consent is settled.
+        ZRConfigSys::SetAgreePrivacyPolicy(true);
+        ZRConfigSys::SetAgreeTermsofService(true);
         window = std::make_unique<WatchedWinClient>();
         window->show();
         window->activateWindow();

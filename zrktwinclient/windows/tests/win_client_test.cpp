@@ -1,12 +1,15 @@
 #include "zrktwinclient/windows/tests/WatchedWinClient.h"
 
 #include "ui_ZRKTWinClient.h"
+#include "ui_ZRSettingDialog.h"
 
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "zrktwinclient/windows/PinCodeLineEdit.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
 #include "zrktwinclient/windows/ZRServiceDiscoveryItem.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
+#include "shared/messages/SessionMessages.h"
 #include "zrktwinclient/windows/tests/FakeTranslator.h"
 
 #include <QHBoxLayout>
@@ -537,6 +540,32 @@ private slots:
         QVERIFY(f.Cell(0)->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f.Cell(0));
         f.ToLinking();
+    }
+
+    // The menu's settings entry shows the page with the stored name, taken
+    // afresh; a control grant while the page shows gives no hint.
+    void settingsPageFromTheMenuAndTheGrantHint()
+    {
+        ZRConfigSys::SetDeviceName(L"Lab PC");
+        Fixture f;
+        ZRSettingDialog* page = f.window.SettingDialog();
+        QVERIFY(page->isHidden());
+        ZRConfigSys::SetDeviceName(L"Renamed");
+        emit f.window.MainMenu()->SettingsSgl();
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->ShownDeviceName(), QString("Renamed"));
+        QCOMPARE(page->Form()->deviceShowLabel->text(), QString("Renamed"));
+        QCOMPARE(page->size(), f.window.GetMainFrame()->size());
+
+        auto grant = std::make_shared<SDK_Session::ControlGrantMessage>();
+        grant->granted = true;
+        f.window.OnSendControlGrant(grant);
+        QVERIFY(f.window.IsControlGranted());
+        QVERIFY(!ZRConfigSys::IsFirstGranted());
+        page->Form()->closeButton->click();
+        QVERIFY(page->isHidden());
+        f.window.OnSendControlGrant(grant);
+        QVERIFY(ZRConfigSys::IsFirstGranted());
     }
 
     void languageChangeKeepsTheTipWithoutArmingTheProbe()

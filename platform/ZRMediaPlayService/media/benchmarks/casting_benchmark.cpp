@@ -86,7 +86,7 @@ int RunBare(int seconds, int fps) {
     StreamSettings settings;
     settings.frameRate = fps;
     settings.bitRateKbps = kBitRateKbps;
-    ScreenEncoder encoder(windows, OpenX11ScreenCapturer(), settings);
+    ScreenEncoder encoder(windows, CreateScreenCapturer(), settings);
     encoder.SetTarget({CaptureTarget::Kind::Desktop, 0});
     std::vector<int64_t> latencies;
     uint64_t frames = 0, bytes = 0;

@@ -27,7 +27,7 @@ bool InstallCastingMediaPlane() {
         return std::make_unique<CastingReverseReceiver>(std::move(events));
     });
     MediaPlane::InstallWindowLister([windows] {
-        auto capturer = OpenX11ScreenCapturer();
+        auto capturer = CreateScreenCapturer();
         return BuildCaptureWindowList(*windows, capturer.get(), zr::os::RuntimeFolder(),
                                       int32_t(getpid()));
     });

@@ -30,7 +30,7 @@ CastingStream::CastingStream(std::shared_ptr<IMediaSenderEvents> events,
                              std::shared_ptr<zr::os::WindowSystem> windows)
     : events_(std::move(events)),
       windows_(windows),
-      pipeline_(std::move(windows), [] { return OpenX11ScreenCapturer(); }, this) {}
+      pipeline_(std::move(windows), [] { return CreateScreenCapturer(); }, this) {}
 
 void CastingStream::Stop() {
     stopped_ = true;

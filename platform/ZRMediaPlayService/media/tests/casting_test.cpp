@@ -15,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -83,7 +84,7 @@ protected:
         probe_ = std::make_unique<VideoStreamProbe>(fds[1]);
         observer_ = std::make_unique<RecordingObserver>();
         pipeline_ = std::make_unique<StreamPipeline>(
-            windows_, [] { return OpenX11ScreenCapturer(); }, observer_.get());
+            windows_, [] { return CreateScreenCapturer(); }, observer_.get());
         ASSERT_TRUE(pipeline_->StartOnSocket(fds[0], target, settings));
     }
 
@@ -103,12 +104,12 @@ TEST_F(CastingTest, CapturesAWindowRectangleWithThePointerDrawnIn) {
     ASSERT_TRUE(window.Ok());
     // Shared memory, and the copy a server without it gets.
     for (bool sharedMemory : {true, false}) {
-        auto capturer = OpenX11ScreenCapturer("", sharedMemory);
+        auto capturer = CreateScreenCapturer({std::string(), sharedMemory, false});
         ASSERT_TRUE(capturer);
         const zr::os::WindowRect area{300, 200, 364, 248};
         auto differentPixels = [&] {
             BgraImage image;
-            EXPECT_TRUE(capturer->Capture(area, &image));
+            EXPECT_EQ(capturer->CaptureArea(area, &image), CaptureResult::Ok);
             EXPECT_EQ(image.width, 64);
             EXPECT_EQ(image.height, 48);
             int different = 0;
@@ -142,6 +143,56 @@ TEST_F(CastingTest, AWindowOfKnownColourArrivesWithItsSizeAndColour) {
     }
     EXPECT_TRUE(observer_->Started());
     EXPECT_EQ(probe_->BadHeaders(), 0u);
+}
+
+// The share of the image's pixels near one colour.
+double ShareOf(const BgraImage& image, uint8_t r, uint8_t g, uint8_t b) {
+    int near = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = image.pixels + y * image.stride + x * 4;
+            near += std::abs(p[2] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[0] - b) < 8;
+        }
+    return double(near) / (image.width * image.height);
+}
+
+TEST_F(CastingTest, ACoveredWindowIsReadFromItsOwnContents) {
+    X11TestWindow cast(200, 100, 320, 240, 0xc82850, "Cast window");
+    ASSERT_TRUE(cast.Ok());
+    // A chat lying over the middle of the cast window.
+    X11TestWindow chat(280, 160, 160, 120, 0x20c040, "Chat over it");
+    ASSERT_TRUE(chat.Ok());
+    const zr::os::WindowRect frame{200, 100, 520, 340};
+
+    auto contents = CreateScreenCapturer();
+    ASSERT_TRUE(contents);
+    ASSERT_TRUE(contents->ReadsWindowContents()) << "Xvfb has the Composite extension";
+    BgraImage image;
+    // The first read may come before the server has the window's pixmap.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(contents->CaptureWindow(cast.Id(), frame, &image), CaptureResult::Ok);
+        if (ShareOf(image, 0xc8, 0x28, 0x50) > 0.99)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 240);
+    EXPECT_GT(ShareOf(image, 0xc8, 0x28, 0x50), 0.99);
+    EXPECT_EQ(ShareOf(image, 0x20, 0xc0, 0x40), 0.0) << "nothing of the window above";
+
+    // The screen-area fallback sends what covers the window.
+    auto screenArea = CreateScreenCapturer({std::string(), true, false});
+    ASSERT_TRUE(screenArea);
+    EXPECT_FALSE(screenArea->ReadsWindowContents());
+    ASSERT_EQ(screenArea->CaptureWindow(cast.Id(), frame, &image), CaptureResult::Ok);
+    EXPECT_GT(ShareOf(image, 0x20, 0xc0, 0x40), 0.2);
+
+    // Through the whole pipeline the receiver sees only the cast window.
+    StartCasting({CaptureTarget::Kind::Window, cast.Id()});
+    ASSERT_TRUE(probe_->WaitForFrames(10, kWait));
+    const auto frames = probe_->Frames();
+    const auto& last = frames.back();
+    EXPECT_TRUE(Near(last.centre, {0xc8, 0x28, 0x50}, 12)) << last.centre.r << "," << last.centre.g << "," << last.centre.b;
 }
 
 TEST_F(CastingTest, PauseResumeSwitchAndSettingsChanges) {
@@ -253,7 +304,7 @@ TEST_F(CastingTest, TheStreamEndsWhenItsSourceIsMissingOrTheReceiverLeaves) {
         RecordingObserver observer;
         int fds[2];
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
-        StreamPipeline pipeline(windows_, [] { return OpenX11ScreenCapturer(); }, &observer);
+        StreamPipeline pipeline(windows_, [] { return CreateScreenCapturer(); }, &observer);
         ASSERT_TRUE(pipeline.StartOnSocket(fds[0], {}, {}));
         close(fds[1]);
         ASSERT_TRUE(observer.WaitForFailure(&failure, &area));
@@ -261,7 +312,7 @@ TEST_F(CastingTest, TheStreamEndsWhenItsSourceIsMissingOrTheReceiverLeaves) {
     }
     {
         RecordingObserver observer;
-        StreamPipeline pipeline(windows_, [] { return OpenX11ScreenCapturer(); }, &observer);
+        StreamPipeline pipeline(windows_, [] { return CreateScreenCapturer(); }, &observer);
         // A port nobody listens on.
         ASSERT_TRUE(pipeline.Start("127.0.0.1", 1, {}, {}));
         ASSERT_TRUE(observer.WaitForFailure(&failure, &area));
@@ -285,7 +336,7 @@ TEST_F(CastingTest, TheWindowListStartsWithTheTwoScreensAndPicturesTheDesktop) {
     X11TestWindow window(500, 400, 120, 90, 0x102030, "Listed window");
     char folder[] = "/tmp/castlistXXXXXX";
     ASSERT_TRUE(mkdtemp(folder));
-    auto capturer = OpenX11ScreenCapturer();
+    auto capturer = CreateScreenCapturer();
 
     auto list = BuildCaptureWindowList(*windows_, capturer.get(), folder, 0);
     ASSERT_GE(list.size(), 3u);

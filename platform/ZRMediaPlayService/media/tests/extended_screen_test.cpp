@@ -57,7 +57,7 @@ TEST(ExtendedScreen, TheMonitorAboveThePrimaryIsCastAndListed) {
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
     testing::VideoStreamProbe probe(fds[1]);
     NoReports observer;
-    StreamPipeline pipeline(windows, [] { return OpenX11ScreenCapturer(); }, &observer);
+    StreamPipeline pipeline(windows, [] { return CreateScreenCapturer(); }, &observer);
     ASSERT_TRUE(pipeline.StartOnSocket(fds[0], {CaptureTarget::Kind::ExtendedScreen, 0}, {}));
     ASSERT_TRUE(probe.WaitForFrames(10, 10000));
     for (const auto& f : probe.Frames()) {

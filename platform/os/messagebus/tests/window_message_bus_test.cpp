@@ -160,10 +160,86 @@ TEST_F(WindowMessageBusTest, PostsOfAnotherUserAreRefused)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(ReceiveSoon(receiver).empty());
+    EXPECT_TRUE(ReceiveSoon(receiver, 300).empty());
     chmod(folder_.c_str(), 0700);
     ASSERT_TRUE(PostWindowMessage("Receiver", known, 1, 0));
-    EXPECT_EQ(ReceiveSoon(receiver).size(), 1u);
+    const std::vector<WindowMessage> got = ReceiveSoon(receiver);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].wParam, 1);
+}
+
+// The endpoint serves its connections on its own thread: idle posters of
+// the same user neither delay a real post nor make Receive wait.
+TEST_F(WindowMessageBusTest, IdleConnectionsDoNotHoldUpARealPost)
+{
+    WindowMessageEndpoint::SetPostDeadline(std::chrono::seconds(60));
+    const uint32_t known = RegisterWindowMessage("Known");
+    WindowMessageEndpoint receiver("Receiver");
+    ASSERT_TRUE(receiver.Open());
+    std::vector<int> idle;
+    for (int i = 0; i < 100; ++i) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, (folder_ + "/Receiver.wmsg").c_str());
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        if (i == 50)
+            ASSERT_TRUE(PostWindowMessage("Receiver", known, 5, 6));
+        idle.push_back(fd);
+    }
+    const std::vector<WindowMessage> got = ReceiveSoon(receiver, 10000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].wParam, 5);
+    // The newest idle posters are still waiting for their deadline.
+    pollfd last{idle.back(), POLLIN, 0};
+    EXPECT_EQ(poll(&last, 1, 0), 0);
+    EXPECT_TRUE(receiver.Receive().empty()) << "nothing more, at once";
+    for (int fd : idle)
+        close(fd);
+    WindowMessageEndpoint::SetPostDeadline(std::chrono::milliseconds(200));
+}
+
+TEST_F(WindowMessageBusTest, AnUnfinishedPostIsDroppedAtItsDeadline)
+{
+    WindowMessageEndpoint::SetPostDeadline(std::chrono::milliseconds(100));
+    RegisterWindowMessage("Known");
+    WindowMessageEndpoint receiver("Receiver");
+    ASSERT_TRUE(receiver.Open());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (folder_ + "/Receiver.wmsg").c_str());
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    const std::string post = EncodeWindowPost("Known", 1, 2);
+    ASSERT_EQ(send(fd, post.data(), 4, 0), 4);
+    // The endpoint closes the connection once the deadline passed.
+    pollfd closed{fd, POLLIN, 0};
+    ASSERT_EQ(poll(&closed, 1, 10000), 1);
+    char byte;
+    EXPECT_EQ(recv(fd, &byte, 1, 0), 0);
+    close(fd);
+    EXPECT_TRUE(receiver.Receive().empty());
+    WindowMessageEndpoint::SetPostDeadline(std::chrono::milliseconds(200));
+}
+
+// A receiver that takes no connection (stuck): posting never waits for it.
+TEST_F(WindowMessageBusTest, PostingToAStuckReceiverDoesNotWait)
+{
+    const uint32_t known = RegisterWindowMessage("Known");
+    const int stuck = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, (folder_ + "/Stuck.wmsg").c_str());
+    ASSERT_EQ(bind(stuck, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(stuck, 1), 0);
+    int refused = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (!PostWindowMessage("Stuck", known, i, 0))
+            ++refused;
+    }
+    EXPECT_GT(refused, 0) << "a full queue of connections takes no post";
+    EXPECT_EQ(BroadcastWindowMessage(known, 0, 0), 0);
+    close(stuck);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ZRCheckUpdateDialog</name>
+    <message>
+        <source>about_no_upgrade</source>
+        <translation>最新バージョンをご利用中です</translation>
+    </message>
+    <message>
+        <source>about_downloading_upgrade</source>
+        <translation>バージョン %1 をダウンロード中…</translation>
+    </message>
+    <message>
+        <source>about_update_newversion</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>network_error</source>
+        <translation>ネットワークに接続できません。接続を確認してください</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新してインストール</translation>
+    </message>
+    <message>
+        <source>update_install</source>
+        <translation>今すぐインストール</translation>
+    </message>
+    <message>
+        <source>about_retry_update</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
+    <name>ZRCheckUpdate</name>
+    <message>
+        <source>Dialog</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新してインストール</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>checkupdate_Terms_of_Service_label</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>checkupdate_Privacy_Policy_label</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+</context>
+<context>
+    <name>YFUpdateDialog</name>
+    <message>
+        <source>update_newtips</source>
+        <translation>新しいバージョン %1 が利用可能です</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新してインストール</translation>
+    </message>
+    <message>
+        <source>update_install</source>
+        <translation>今すぐインストール</translation>
+    </message>
+    <message>
+        <source>update_download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>YFUpdateDialog</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>新しいバージョン</translation>
+    </message>
+</context>
+</TS>

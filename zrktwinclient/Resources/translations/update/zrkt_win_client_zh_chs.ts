@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ZRCheckUpdateDialog</name>
+    <message>
+        <source>about_no_upgrade</source>
+        <translation>当前已是最新版本</translation>
+    </message>
+    <message>
+        <source>about_downloading_upgrade</source>
+        <translation>正在下载 %1 版本…</translation>
+    </message>
+    <message>
+        <source>about_update_newversion</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>network_error</source>
+        <translation>网络不可用，请检查网络连接</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新并安装</translation>
+    </message>
+    <message>
+        <source>update_install</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>about_retry_update</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>ZRCheckUpdate</name>
+    <message>
+        <source>Dialog</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新并安装</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>checkupdate_Terms_of_Service_label</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <source>checkupdate_Privacy_Policy_label</source>
+        <translation>隐私政策</translation>
+    </message>
+</context>
+<context>
+    <name>YFUpdateDialog</name>
+    <message>
+        <source>update_newtips</source>
+        <translation>发现新版本 %1</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新并安装</translation>
+    </message>
+    <message>
+        <source>update_install</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>update_download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>YFUpdateDialog</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>新版本</translation>
+    </message>
+</context>
+</TS>

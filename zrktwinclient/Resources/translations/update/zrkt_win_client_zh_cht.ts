@@ -1,0 +1,93 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>ZRCheckUpdateDialog</name>
+    <message>
+        <source>about_no_upgrade</source>
+        <translation>目前已是最新版本</translation>
+    </message>
+    <message>
+        <source>about_downloading_upgrade</source>
+        <translation>正在下載 %1 版本…</translation>
+    </message>
+    <message>
+        <source>about_update_newversion</source>
+        <translation>發現新版本</translation>
+    </message>
+    <message>
+        <source>network_error</source>
+        <translation>網路無法使用，請檢查網路連線</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新並安裝</translation>
+    </message>
+    <message>
+        <source>update_install</source>
+        <translation>立即安裝</translation>
+    </message>
+    <message>
+        <source>about_retry_update</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>ZRCheckUpdate</name>
+    <message>
+        <source>Dialog</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新並安裝</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>checkupdate_Terms_of_Service_label</source>
+        <translation>服務條款</translation>
+    </message>
+    <message>
+        <source>checkupdate_Privacy_Policy_label</source>
+        <translation>隱私權政策</translation>
+    </message>
+</context>
+<context>
+    <name>YFUpdateDialog</name>
+    <message>
+        <source>update_newtips</source>
+        <translation>發現新版本 %1</translation>
+    </message>
+    <message>
+        <source>about_update_and_install</source>
+        <translation>更新並安裝</translation>
+    </message>
+    <message>
+        <source>update_install</source>
+        <translation>立即安裝</translation>
+    </message>
+    <message>
+        <source>update_download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>YFUpdateDialog</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>新版本</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,118 @@
+// Pictures of the settings page (English and the two longest languages)
+// and of the three consent cards, with the program's style sheets and
+// translations on a real X server, for a person to look at; each is also
+// checked for what tells it apart.
+#include "zrktwinclient/windows/tests/WatchedWinClient.h"
+
+#include "ui_ZRSettingDialog.h"
+#include "ui_ZRUserExperiencePlan.h"
+
+#include "platform/ZRTools/ZRConfigSys.h"
+#include "zrktwinclient/StartUp.h"
+#include "zrktwinclient/windows/LanguageManager.h"
+#include "zrktwinclient/windows/ZRMainMenu.h"
+#include "zrktwinclient/windows/ZRSettingDialog.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SettingsScreenshotTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QString folder;
+
+    QImage Shot(QWidget* window, const QString& name)
+    {
+        QTest::qWait(150);
+        const QImage image = window->grab().toImage();
+        image.save(folder + "/" + name + ".png");
+        return image;
+    }
+    static QColor At(const QImage& image, QWidget* top, QWidget* widget, QPoint point)
+    {
+        return image.pixelColor(widget->mapTo(top, point));
+    }
+    static bool Near(const QColor& a, const QColor& b, int tolerance = 24)
+    {
+        return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+               qAbs(a.blue() - b.blue()) <= tolerance;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+        folder = qEnvironmentVariable("ZR_BINARY_DIR", home.path()) + "/screenshots";
+        QDir().mkpath(folder);
+        qApp->setStyleSheet(LoadApplicationStyleSheet());
+        LanguageManager::SetTranslationFolderOverride(qEnvironmentVariable("ZR_BINARY_DIR") + "/bin/Languages");
+        ZRConfigSys::SetDeviceName(L"Lab PC");
+    }
+
+    void settingsPage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("english") << int(LanguageManager::kEnglish);
+        QTest::newRow("german") << 4;
+        QTest::newRow("finnish") << 15;
+    }
+    void settingsPage()
+    {
+        QFETCH(int, language);
+        LanguageManager::GetInstance()->SetLanguage(language);
+        ZRConfigSys::SetAgreePrivacyPolicy(true);
+        ZRConfigSys::SetAgreeTermsofService(true);
+        WatchedWinClient window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        emit window.MainMenu()->SettingsSgl();
+        ZRSettingDialog* page = window.SettingDialog();
+        QVERIFY(page->isVisible());
+        Ui::ZRSettingDialog* ui = page->Form();
+        const QImage image = Shot(&window, "settings-" + QString(QTest::currentDataTag()));
+        // The page's own background, the white cards, the plan's switch on
+        // (blue), start on login off (grey).
+        QVERIFY(Near(At(image, &window, page, QPoint(4, 300)), QColor("#F7F9FB"), 6));
+        QVERIFY(Near(At(image, &window, ui->languageFrame, QPoint(8, 27)), Qt::white, 6));
+        QCheckBox* plan = ui->userExperiencePlayCheckBox;
+        QVERIFY(Near(At(image, &window, plan, QPoint(plan->width() - 40, plan->height() / 2)), QColor("#2A73FF"), 40));
+        // The plan's card holds its whole tip above the cards' bottom.
+        QVERIFY(ui->userExperiencePlayFrame->geometry().bottom() < ui->scrollArea->height());
+        for (QLabel* label : {ui->deviceNameLabel, ui->startOnBootLabel, ui->languageChoiceLabel, ui->userExperiencePlayLabel})
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        LanguageManager::GetInstance()->SetLanguage(LanguageManager::kEnglish);
+    }
+
+    void consentCards()
+    {
+        LanguageManager::GetInstance()->SetLanguage(LanguageManager::kEnglish);
+        ZRConfigSys::SetAgreePrivacyPolicy(false);
+        WatchedWinClient window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ZRUserExperiencePlan* card = window.UserExperiencePlan();
+        for (int type = 0; type < 3; ++type) {
+            if (type > 0) {
+                card->SetPlanType(ZRUserExperiencePlan::PlanType(type));
+                card->show();
+                card->raise();
+            }
+            QCOMPARE(int(card->GetPlanType()), type);
+            QVERIFY(card->isVisible());
+            const QImage image = Shot(&window, QStringLiteral("consent-%1").arg(type));
+            Ui::ZRUserExperiencePlan* ui = card->Form();
+            // White card on the dark veil; the confirm text in blue.
+            QVERIFY(Near(At(image, &window, ui->frame, QPoint(10, 10)), Qt::white, 6));
+            QVERIFY(!Near(At(image, &window, card, QPoint(10, 10)), Qt::white, 60));
+            QVERIFY(!ui->titleLabel->text().isEmpty());
+            QVERIFY(ui->textBrowser->toPlainText().length() > 40);
+        }
+    }
+};
+
+QTEST_MAIN(SettingsScreenshotTest)
+#include "settings_screenshot_test.moc"
