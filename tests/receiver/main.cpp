@@ -6,7 +6,7 @@
 // It prints its codes, logs every message as a JSON line on standard
 // output (and to --log FILE), and reads commands from standard input:
 // silent, reset, close, grant, report, bitrate N, windows N, master 0|1,
-// text WORDS, pictures, quit. Without standard input it runs until SIGINT or SIGTERM.
+// text WORDS, pictures, help, quit. Without standard input it runs until SIGINT or SIGTERM.
 #include "tests/receiver/SsdpResponder.h"
 #include "tests/receiver/TestReceiver.h"
 
@@ -107,8 +107,22 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         auto text = MakeMessage<SDK_Session::UndefinedMessage>(1, 111);
         std::getline(words >> std::ws, text->message);
         receiver.Push(text);
+    } else if (command == "help") {
+        std::cout << "commands:\n"
+                     "  grant          grant this PC control (master mode)\n"
+                     "  report         send a device report (two devices)\n"
+                     "  bitrate N      ask for N kbit/s\n"
+                     "  windows N      say N windows are shown\n"
+                     "  master 0|1     master mode off or on\n"
+                     "  text WORDS     send a text notice\n"
+                     "  pictures       print frames received, decoded, and their size\n"
+                     "  close          close the link, as a receiver that ends it\n"
+                     "  silent         stop answering (the link times out)\n"
+                     "  reset          reset the link's connection\n"
+                     "  quit           end the receiver (and the program beside it)\n"
+                  << std::flush;
     } else if (!command.empty()) {
-        std::cout << "unknown command: " << command << std::endl;
+        std::cout << "unknown command: " << command << " (help lists the commands)" << std::endl;
     }
     return true;
 }
