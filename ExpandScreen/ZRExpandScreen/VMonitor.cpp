@@ -40,6 +40,18 @@ bool HardwareIdMatches(const std::string& deviceId, const std::string& wanted)
     return Upper(deviceId).find(Upper(wanted)) != std::string::npos;
 }
 
+// The filter device, once more after enabling the Display class when it
+// does not open at first.
+VirtualDisplayDriver::Handle OpenFilterDevice(const std::string& devtoolPath)
+{
+    VirtualDisplayDriver::Handle device = VirtualDisplayDriver::OpenDevice(kFilterDevice);
+    if (!device) {
+        EnableDisplayClassWithDevtool(devtoolPath);
+        device = VirtualDisplayDriver::OpenDevice(kFilterDevice);
+    }
+    return device;
+}
+
 void Print(const char* text) { std::printf("%s\n", text); }
 
 // X has no switch for desktop composition: it counts as off, so the
@@ -106,11 +118,7 @@ void VMonitor::Close()
 
 bool VMonitor::IsFilterDriverInstalled()
 {
-    VirtualDisplayDriver::Handle device = VirtualDisplayDriver::OpenDevice(kFilterDevice);
-    if (!device) {
-        EnableDisplayClassWithDevtool(impl_->devtoolPath);
-        device = VirtualDisplayDriver::OpenDevice(kFilterDevice);
-    }
+    const VirtualDisplayDriver::Handle device = OpenFilterDevice(impl_->devtoolPath);
     if (!device)
         return false;
     VirtualDisplayDriver::CloseDevice(device);
@@ -145,11 +153,7 @@ bool VMonitor::IsIddDriverInstalled()
 
 int VMonitor::OpenFilterMonitor(Impl* impl)
 {
-    VirtualDisplayDriver::Handle device = VirtualDisplayDriver::OpenDevice(kFilterDevice);
-    if (!device) {
-        EnableDisplayClassWithDevtool(impl->devtoolPath);
-        device = VirtualDisplayDriver::OpenDevice(kFilterDevice);
-    }
+    const VirtualDisplayDriver::Handle device = OpenFilterDevice(impl->devtoolPath);
     if (!device)
         return kFilterDeviceMissing;
     auto fail = [&] {

@@ -206,6 +206,12 @@ void StreamPlayService::OpenTouchBack()
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->touchBackWanted = true;
+        // Asked for before the stream runs, the answer would find nothing
+        // to attach to: the start of the stream asks again.
+        if (!state_->sender) {
+            ZRLOG(1, "StreamPlayService::OpenTouchBack") << "touch back waits for the stream to start";
+            return;
+        }
         if (state_->touchBackRequested) {
             ZRLOG(1, "StreamPlayService::OpenTouchBack") << "touch back already asked for in this stream";
             return;

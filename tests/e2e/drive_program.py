@@ -23,6 +23,8 @@ Steps (each must pass, in order):
   maximise   the window's maximise button fills the screen with it
   close      its close button ends the reverse screen and gives the
              panel its button back
+  ended      with the reverse screen shown again, the receiver ending the
+             link takes the window away
 """
 import glob
 import json
@@ -446,6 +448,16 @@ def reverse_screen(window):
     if not desktop_button(shot, geometry(window)):
         fail("close", "the panel's desktop-sync button did not come back (%s)" % shot)
     passed("close")
+
+    click(desktop_button(shot, geometry(window)))
+    if not wait_for("ended", reverse_window, 20):
+        fail("ended", "the reverse-screen window did not come again")
+    receiver_command("close")
+    if not wait_for("ended", lambda: not reverse_window(), 10):
+        fail("ended", "the reverse-screen window stayed after the receiver ended the link")
+    time.sleep(0.5)
+    screenshot("reverse-link-ended")
+    passed("ended")
 
 
 if __name__ == "__main__":

@@ -55,16 +55,23 @@ void Help()
     std::cout << "commands:\n"
                  "  grant [DEVICE ...]       grant this PC control with these devices (a sample phone without)\n"
                  "  withdraw                 take the control grant back\n"
-                 "  report [DEVICE] [left]   one device connected, or left\n"
+                 "  report [DEVICE] [left]   one device connected, or left (a sample tablet without)\n"
                  "                           DEVICE is identity|name|type|protoVersion|deviceVersion|type:state,...\n"
                  "                           e.g. phone1|Anna|2|13|1.0|5:1,3:0\n"
                  "  maximum N                the most windows shown at once, told in the next link answers\n"
-                 "  offer photo|document NAME    offer a file to the PC\n"
+                 "  offer photo|document NAME         offer a file to the PC\n"
                  "  cancel-offer photo|document NAME  take an offer back\n"
-                 "  windows N                the number of windows shown\n"
-                 "  bitrate N, master 0|1, text WORDS, pictures\n"
-                 "  silent, reset, close     go quiet, reset the link, say goodbye\n"
-                 "  help, quit\n";
+                 "  bitrate N                ask for N kbit/s\n"
+                 "  windows N                say N windows are shown\n"
+                 "  master 0|1               master mode off or on\n"
+                 "  text WORDS               send a text notice\n"
+                 "  pictures                 print frames received, decoded, and their size\n"
+                 "  close                    close the link, as a receiver that ends it\n"
+                 "  silent                   stop answering (the link times out)\n"
+                 "  reset                    reset the link's connection\n"
+                 "  help                     this list\n"
+                 "  quit                     end the receiver (and the program beside it)\n"
+              << std::flush;
 }
 
 // "identity|name|type|protoVersion|deviceVersion|type:state,type:state".
@@ -194,7 +201,7 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         std::getline(words >> std::ws, text->message);
         receiver.Push(text);
     } else if (!command.empty()) {
-        std::cout << "unknown command: " << command << " (help lists them)" << std::endl;
+        std::cout << "unknown command: " << command << " (help lists the commands)" << std::endl;
     }
     return true;
 }

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kCollapseMs = 3000;
 constexpr int kRecentreMs = 1000;
+constexpr int kFollowMs = 200;
 const Qt::WindowFlags kTopmostToolFlags = Qt::WindowFlags(0x40040C41);
 const Qt::WindowFlags kToolFlagsNotTopmost = Qt::WindowFlags(0x40000C41);
 
@@ -57,6 +58,7 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QWidget(parent)
     connect(popup, &ZRMirrorToolbarMore::ClarityChange, this, &ApplicationWindow::OnClarityChange);
     connect(&collapseTimer, &QTimer::timeout, this, &ApplicationWindow::OnTimer);
     connect(&recentreTimer, &QTimer::timeout, this, &ApplicationWindow::OnTimer1);
+    connect(&followTimer, &QTimer::timeout, this, &ApplicationWindow::OnFollowTimer);
 
     for (QWidget* watched : {static_cast<QWidget*>(ui.frame_full_screen), static_cast<QWidget*>(ui.frame_pause),
                              static_cast<QWidget*>(ui.frame_switch_window), static_cast<QWidget*>(ui.frame_touch),
@@ -162,10 +164,42 @@ void ApplicationWindow::OnShowSgl()
     show();
     StartCollapseTimerUnlessRunning();
     RaiseWindowTopmost(this);
+    if (sharedWindow != 0) {
+        followTimer.start(kFollowMs);
+        OnFollowTimer();
+    }
+}
+
+void ApplicationWindow::SetSharedWindow(int hwnd)
+{
+    sharedWindow = hwnd;
+    if (hwnd == 0) {
+        followTimer.stop();
+        HideBorder();
+        return;
+    }
+    FollowSharedWindow(false);
+    followTimer.start(kFollowMs);
+    OnFollowTimer();
+}
+
+void ApplicationWindow::OnFollowTimer()
+{
+    if (!active || paused || switching || sharedWindow == 0)
+        return;
+    const auto windows = DesktopWindows();
+    zr::os::WindowInfo info;
+    if (!windows || !windows->Describe(static_cast<zr::os::WindowId>(sharedWindow), &info) || info.minimized) {
+        HideBorder();
+        return;
+    }
+    FollowSharedWindow(false);
+    ShowBorder();
 }
 
 void ApplicationWindow::OnHideSgl()
 {
+    followTimer.stop();
     ResetBorder();
     hide();
     StopCollapseTimer();
@@ -361,6 +395,7 @@ void ApplicationWindow::EndCutover(bool finished)
 
 void ApplicationWindow::OnCloseClicked()
 {
+    followTimer.stop();
     active = false;
     paused = false;
     ResetBorder();

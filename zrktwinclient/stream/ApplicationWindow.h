@@ -38,6 +38,9 @@ public:
     void SetTouchBackEnabled(bool able);
     void SetTouchBackState(bool on);
     void OnLanguageChanged();
+    // The window being cast (0: a screen, no frame). While it is cast the
+    // frame follows it as it moves and hides while it is minimised.
+    void SetSharedWindow(int hwnd);
 
     // For tests and the panel: the state behind the looks.
     bool IsActive() const { return active; }
@@ -74,6 +77,7 @@ private slots:
     void OnSetRectSgl(int hwnd, int itype, long left, long top, long right, long bottom);
     void OnTimer();
     void OnTimer1();
+    void OnFollowTimer();
     void OnToolbarMoreHide();
     void OnAspectRatioChange(bool is_check);
     void OnClarityChange(int clarity);
@@ -107,6 +111,9 @@ private:
     QWidget* borderBottom = nullptr;
     QTimer recentreTimer;
     QTimer collapseTimer;
+    // Nothing on X11 tells of another program's window moving or being
+    // minimised: the frame asks the window system a few times a second.
+    QTimer followTimer;
     int sharedWindow = 0;
     bool active = false;
     bool paused = false;

@@ -133,6 +133,7 @@ void NormalStreamControlPanel::StartSelectedPushStream()
         started = PushStreamWindow();
     if (!started)
         return;
+    applicationWindow->SetSharedWindow(static_cast<int>(sharedWindow.load()));
     if (isCutoverMode) {
         emit hideWind();
         applicationWindow->EndCutover(true);

@@ -6,6 +6,8 @@
 #include "zrktwinclient/stream/Ui_ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/WidgetRepolish.h"
 #include "zrktwinclient/stream/ZRVideoRenderer.h"
+#include "zrktwinclient/Controller/AppController.h"
+#include "zrktwinclient/ZRDeviceManager/ZRDeviceManagerDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,6 +39,14 @@ const char kTitleRounded[] =
     "background-color: #2D81FF;border-top-left-radius:15px; border-top-right-radius:15px; border:none;";
 const char kTitleSquare[] =
     "background-color: #2D81FF;border-top-left-radius:0px;border-top-right-radius:0px; border:none;";
+// The device list over the window, its corners matching the window's.
+const char kDeviceListRounded[] =
+    "QDialog#ZRDeviceManagerDialog{border-top-left-radius:15px;border-top-right-radius:15px;"
+    "border-bottom-left-radius:0px;border-bottom-right-radius:0px;}"
+    "QDialog#ZRDeviceManagerDialog QFrame#backFrame{border-top-left-radius:15px;border-top-right-radius:15px;"
+    "border-bottom-left-radius:0px;border-bottom-right-radius:0px;}";
+const char kDeviceListSquare[] =
+    "QDialog#ZRDeviceManagerDialog{border-radius:0px;}QDialog#ZRDeviceManagerDialog QFrame#backFrame{border-radius:0px;}";
 
 QIcon ReductionIcon(bool hover)
 {
@@ -106,6 +116,7 @@ ZRRevresePlayClient::~ZRRevresePlayClient()
     if (renderer_)
         renderer_->removeEventFilter(this);
     sessionService_.reset();
+    delete deviceManager_;
 }
 
 bool ZRRevresePlayClient::IsUsableReceiverSize(int width, int height)
@@ -131,17 +142,45 @@ QRect ZRRevresePlayClient::AvailableGeometry() const
 void ZRRevresePlayClient::SetController(AppController* controller)
 {
     controller_ = controller;
+    delete deviceManager_;
+    deviceManager_ = new ZRDeviceManagerDialog(this, [this] {
+        return controller_ ? controller_->GetDeviceId() : std::string();
+    });
+    connect(ui_->btn_device, &QPushButton::clicked, deviceManager_, &QWidget::show);
+    connect(deviceManager_, &ZRDeviceManagerDialog::CtrlQuitSgl, this, &ZRRevresePlayClient::OnCtrlQuit);
+    connect(deviceManager_, &ZRDeviceManagerDialog::ShowNormalSgl, this, &ZRRevresePlayClient::OnShowNormal);
+    connect(deviceManager_, &ZRDeviceManagerDialog::DeviceListTerminate, this,
+            &ZRRevresePlayClient::OnDeviceListTerminate);
+    deviceManager_->hide();
+    deviceManager_->setStyleSheet(QLatin1String(kDeviceListRounded));
     CreateRenderer();
 }
 
 void ZRRevresePlayClient::RegisterSessionService(std::shared_ptr<ISessionChannel> channel)
 {
-    sessionService_ = channel;
+    // Called on the socket builder's thread: the handle is kept and handed
+    // on on the GUI thread, where the device list sends through it.
+    QMetaObject::invokeMethod(this, [this, channel] {
+        sessionService_ = channel;
+        if (deviceManager_)
+            deviceManager_->RegisterSessionService(channel);
+    });
 }
 
-void ZRRevresePlayClient::SetMaxNumberOfWindow(int) {}
+void ZRRevresePlayClient::SetMaxNumberOfWindow(int number)
+{
+    if (deviceManager_)
+        deviceManager_->SetMaxNumberOfWindow(number);
+}
 
-void ZRRevresePlayClient::SetHighVersionReceiver(bool) {}
+void ZRRevresePlayClient::SetHighVersionReceiver(bool high)
+{
+    // From a session thread, like the session handle.
+    QMetaObject::invokeMethod(this, [this, high] {
+        if (deviceManager_)
+            deviceManager_->SetHighVersionReceiver(high);
+    });
+}
 
 void ZRRevresePlayClient::RenderYuvFrame(int width, int height, uint8_t** planes, int* pitches)
 {
@@ -207,6 +246,10 @@ void ZRRevresePlayClient::ResetRenderer()
 
 void ZRRevresePlayClient::CloseDeviceList()
 {
+    if (deviceManager_) {
+        deviceManager_->ClearDeviceItems();
+        deviceManager_->close();
+    }
     ui_->btn_device->hide();
     ui_->label_line->hide();
 }
@@ -216,11 +259,15 @@ void ZRRevresePlayClient::ShowDeviceList()
     if (isHidden())
         return;
     OnShowNormal();
+    if (deviceManager_)
+        deviceManager_->show();
 }
 
 void ZRRevresePlayClient::UpdateLanguage()
 {
     UpdateExitTipWidth();
+    if (deviceManager_)
+        deviceManager_->UpdateLanguage();
     ui_->retranslateUi(this);
 }
 
@@ -238,6 +285,8 @@ void ZRRevresePlayClient::OnReverseScreenRespStart(int w, int h)
     if (!IsUsableReceiverSize(w, h))
         return;
     framesSuppressed_ = false;
+    if (deviceManager_)
+        deviceManager_->hide();
     renderer_->hide();
     ui_->frame_showloading->show();
     renderer_->setGeometry(QRect());
@@ -247,6 +296,8 @@ void ZRRevresePlayClient::OnReverseScreenRespStart(int w, int h)
     maximised_ = false;
     const QSize video = NormalVideoSize(true);
     ApplyLayout(true, false, video.width(), titleHeight_ + video.height(), video.width(), video.height());
+    if (deviceManager_)
+        deviceManager_->UpdateDeviceItemsLayout(video.width());
     firstFrame_ = false;
     OnShowNormal();
 }
@@ -287,6 +338,8 @@ void ZRRevresePlayClient::OnToggleMaximize()
     if (maximised_) {
         const QSize video = NormalVideoSize(false);
         ApplyLayout(true, true, video.width(), titleHeight_ + video.height(), video.width(), video.height());
+        if (deviceManager_)
+            deviceManager_->UpdateDeviceItemsLayout(video.width());
         maximised_ = false;
         SetTitleLook(true);
     } else {
@@ -294,6 +347,8 @@ void ZRRevresePlayClient::OnToggleMaximize()
         ApplyLayout(false, true, available.width(), available.height(), available.width(),
                     available.height() - titleHeight_);
         maximised_ = true;
+        if (deviceManager_)
+            deviceManager_->UpdateDeviceItemsLayout(available.width());
         SetTitleLook(false);
     }
 }
@@ -301,6 +356,8 @@ void ZRRevresePlayClient::OnToggleMaximize()
 void ZRRevresePlayClient::SetTitleLook(bool rounded)
 {
     ui_->QFrameTitle->setStyleSheet(QLatin1String(rounded ? kTitleRounded : kTitleSquare));
+    if (deviceManager_)
+        deviceManager_->setStyleSheet(QLatin1String(rounded ? kDeviceListRounded : kDeviceListSquare));
 }
 
 void ZRRevresePlayClient::ApplyLayout(bool normal, bool showVideo, int winW, int winH, int vidW, int vidH)
@@ -349,6 +406,8 @@ void ZRRevresePlayClient::ApplyLayout(bool normal, bool showVideo, int winW, int
     for (const auto& entry : buttons)
         entry.button->raise();
     ui_->QFrameExit->raise();
+    if (deviceManager_)
+        deviceManager_->raise();
 }
 
 // ---- Frames -------------------------------------------------------------
@@ -432,7 +491,12 @@ void ZRRevresePlayClient::ExitReverseScreen()
     QTimer::singleShot(kExitDelayMs, this, &ZRRevresePlayClient::FinishExit);
 }
 
-void ZRRevresePlayClient::FinishExit() { emit WindowExitSignal(); }
+void ZRRevresePlayClient::FinishExit()
+{
+    if (deviceManager_)
+        deviceManager_->hide();
+    emit WindowExitSignal();
+}
 
 void ZRRevresePlayClient::OnExitClicked() { ExitReverseScreen(); }
 

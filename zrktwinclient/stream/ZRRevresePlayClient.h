@@ -18,6 +18,7 @@ class ExtendScreenMonitor;
 class QCloseEvent;
 class QMouseEvent;
 class Ui_ZRRevresePlayClient;
+class ZRDeviceManagerDialog;
 class ZRVideoRenderer;
 
 // The window that shows the receiver's own screen while a link is up: a
@@ -68,6 +69,7 @@ public:
     QSize VideoSize() const { return QSize(videoWidth_, videoHeight_); }
     int TitleHeight() const { return titleHeight_; }
     Ui_ZRRevresePlayClient* Form() const { return ui_.get(); }
+    ZRDeviceManagerDialog* DeviceManager() const { return deviceManager_; }
 
 signals:
     void reverseScreenRespStart(int w, int h);
@@ -114,6 +116,8 @@ private:
     void OnDeviceListTerminate();
     void SetTopmost(bool topmost);
     void DropTopmost();
+    // The title bar's and the device list's corners: rounded at the top
+    // in the normal layout, square when maximised.
     void SetTitleLook(bool rounded);
     // Moves the exit handle by the cursor's move d, keeping it inside the
     // window and off the title bar.
@@ -123,6 +127,7 @@ private:
     std::unique_ptr<Ui_ZRRevresePlayClient> ui_;
     ZRVideoRenderer* renderer_ = nullptr;
     AppController* controller_ = nullptr;
+    ZRDeviceManagerDialog* deviceManager_ = nullptr;  // a child, deleted first
     std::unique_ptr<ExtendScreenMonitor> screenMonitor_;
     std::weak_ptr<ISessionChannel> sessionService_;
     bool maximised_ = false;

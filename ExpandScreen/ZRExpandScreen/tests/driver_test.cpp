@@ -9,9 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -103,6 +108,86 @@ TEST_F(VMonitorTest, TheFilterWaySendsThePrimaryAdaptersId)
     monitor.Close();
     EXPECT_EQ(MonitorCount(), 1u);
     EXPECT_FALSE(monitor.IsOpen());
+}
+
+// The user-mode service's loopback endpoint: answers one request byte.
+class ServiceEndpoint {
+public:
+    explicit ServiceEndpoint(char answer) : answer_(answer)
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(VDevUtils::kControlPort);
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        ok_ = bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+              listen(listener_, 1) == 0;
+        if (ok_)
+            thread_ = std::thread([this] {
+                const int peer = accept(listener_, nullptr, nullptr);
+                if (peer < 0)
+                    return;
+                char request = 0;
+                if (recv(peer, &request, 1, 0) == 1)
+                    received_ = request;
+                send(peer, &answer_, 1, MSG_NOSIGNAL);
+                char rest = 0;
+                recv(peer, &rest, 1, 0);  // until the program lets go
+                close(peer);
+            });
+    }
+    ~ServiceEndpoint()
+    {
+        shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable())
+            thread_.join();
+        close(listener_);
+    }
+    bool Ok() const { return ok_; }
+    char Received() const { return received_; }
+
+private:
+    char answer_;
+    int listener_ = -1;
+    bool ok_ = false;
+    char received_ = 0;
+    std::thread thread_;
+};
+
+// A control pipe that refuses access (a service of another session) sends
+// the same 'P' to the loopback endpoint, and only an 'A' opens.
+TEST_F(VMonitorTest, AFencedPipeLeadsToTheLoopbackEndpoint)
+{
+    VirtualDisplayDriver::SetPipeRefusesAccess(true);
+    struct Case {
+        const char* name;
+        int answer;  // 0: nobody listens
+        int result;
+    };
+    for (const Case& c : {Case{"answers A", 'A', VDevUtils::kOpened}, Case{"answers N", 'N', VDevUtils::kOtherFailure},
+                          Case{"nobody listens", 0, VDevUtils::kOtherFailure}}) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ServiceEndpoint> endpoint;
+        if (c.answer) {
+            endpoint = std::make_unique<ServiceEndpoint>(char(c.answer));
+            ASSERT_TRUE(endpoint->Ok());
+        }
+        VirtualDisplayDriver::ClearRecorded();
+        {
+            VDevUtils::VMonitor monitor;
+            EXPECT_EQ(monitor.Open(), c.result);
+            const auto summary = Summary(VirtualDisplayDriver::Recorded());
+            EXPECT_NE(std::find(summary.begin(), summary.end(),
+                                std::string("open ") + VDevUtils::kControlPipe + " failed"),
+                      summary.end());
+        }
+        if (endpoint) {
+            endpoint.reset();
+        }
+    }
+    VirtualDisplayDriver::SetPipeRefusesAccess(false);
 }
 
 }  // namespace

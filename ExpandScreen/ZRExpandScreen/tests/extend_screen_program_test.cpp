@@ -5,6 +5,7 @@
 #include "platform/os/SharedNameFile.h"
 #include "platform/os/windowsystem/MonitorLayout.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
+#include "platform/os/windowsystem/tests/X11TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -198,13 +199,25 @@ protected:
     Layout before_;
 };
 
+WindowRect WindowBounds(uint32_t id)
+{
+    auto windows = zr::os::OpenX11WindowSystem();
+    zr::os::WindowInfo info;
+    return windows && windows->Describe(id, &info) ? info.bounds : WindowRect{};
+}
+
 TEST_P(ExtendScreenProgramTest, MakesOneMonitorAboveThePrimaryAndPutsTheLayoutBackOnTerm)
 {
     WriteName(guiName_);
     std::cout << "layout before: " << before_ << "\n";
+    // A window on the primary monitor stays on it while the monitors move.
+    zr::os::testing::X11TestWindow window(100, 100, 200, 150, 0x30a050, "On the primary monitor");
+    ASSERT_TRUE(window.Ok());
     const pid_t pid = StartProgram();
     ASSERT_GT(pid, 0);
     ExpectVirtualAbovePrimary();
+    EXPECT_TRUE(WaitFor([&] { return WindowBounds(window.Id()) == WindowRect{100, 1180, 300, 1330}; }, 5s))
+        << WindowBounds(window.Id()).top;
 
     const pid_t second = Spawn({program_}, home_ + "/second.txt");
     EXPECT_EQ(WaitForExit(second), 1) << "a second instance ends at once";
@@ -215,6 +228,7 @@ TEST_P(ExtendScreenProgramTest, MakesOneMonitorAboveThePrimaryAndPutsTheLayoutBa
     EXPECT_EQ(WaitForExit(pid, 2s), 0) << "ended before it would be killed";
     program_pid_ = -1;
     ExpectRestored();
+    EXPECT_EQ(WindowBounds(window.Id()), (WindowRect{100, 100, 300, 250})) << "and the window with it";
     std::cout << "layout after: " << CurrentLayout() << "\n";
 }
 

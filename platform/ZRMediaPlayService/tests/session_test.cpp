@@ -355,6 +355,7 @@ TEST_F(SessionTest, AStreamGoesThroughTheMediaSenderSeam)
     StreamPlayService& stream = *client.streamPlay;
     stream.SetTarget(0, false, MirrorExtend);
     stream.StartPushing(false, 0);
+    stream.OpenTouchBack();  // the panel asks before the stream runs
     const Json::Value request = receiver->WaitForReceived(6, 2, 3s);
     ASSERT_FALSE(request.isNull());
     EXPECT_EQ(request["payload"]["displayMode"].asInt(), MirrorExtend);
@@ -388,6 +389,7 @@ TEST_F(SessionTest, AStreamGoesThroughTheMediaSenderSeam)
         const std::vector<std::string> expected = {"Start", "StartTouchBack 40002", "Pause", "Resume", "Stop"};
         EXPECT_EQ(record->calls, expected);
     }
+    EXPECT_EQ(client.Count("StreamPlayTouchBackBuild"), 1);
     // A broken picture connection comes back as a decode error.
     stream.StartPushing(false, 0);
     ASSERT_TRUE(client.WaitForCount("StreamPlayRespStart", 2));

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
 
 using zr::tools::ExtendScreenProcess;
 
@@ -47,4 +52,22 @@ TEST(ExtendScreenProcess, MissingProgramIsRefused)
 {
     EXPECT_FALSE(ExtendScreenProcess::Start("/nonexistent/ZRExtendScreen", {}));
     EXPECT_EQ(ExtendScreenProcess::RunningPid(), 0);
+}
+
+TEST(ExtendScreenProcess, TheChildReadsNothingFromOurTerminal)
+{
+    char pattern[] = "/tmp/zr-child-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    const std::string file = folder + "/stdin";
+    ASSERT_TRUE(ExtendScreenProcess::Start("/bin/sh", {"-c", "readlink /proc/self/fd/0 > \"$0\"; exec sleep 30", file}));
+    std::string input;
+    for (int i = 0; i < 500 && input.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(file);
+        std::getline(in, input);
+    }
+    ExtendScreenProcess::Close();
+    EXPECT_EQ(input, "/dev/null");
+    std::remove(file.c_str());
+    rmdir(folder.c_str());
 }

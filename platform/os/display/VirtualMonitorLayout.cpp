@@ -2,7 +2,9 @@
 
 #include "platform/os/windowsystem/X11ErrorTrap.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 
 #include <signal.h>
@@ -76,6 +78,94 @@ bool HasCrtc(XRRScreenResources* res, RRCrtc crtc)
 bool HasOutput(XRRScreenResources* res, RROutput output)
 {
     return std::find(res->outputs, res->outputs + res->noutput, output) != res->outputs + res->noutput;
+}
+
+// The windows a person placed: the window manager's clients, or without
+// one the root's mapped children that are not override-redirect (menus
+// and tips place themselves).
+std::vector<Window> PlacedWindows(Display* d, Window root)
+{
+    std::vector<Window> windows;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom clientList = XInternAtom(d, "_NET_CLIENT_LIST", False);
+    if (XGetWindowProperty(d, root, clientList, 0, 65536, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count > 0) {
+        const auto* ids = reinterpret_cast<const unsigned long*>(data);
+        windows.assign(ids, ids + count);
+    }
+    if (data)
+        XFree(data);
+    if (!windows.empty())
+        return windows;
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(d, root, &rootReturn, &parent, &children, &n) && children) {
+        for (unsigned int i = 0; i < n; ++i) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(d, children[i], &attributes) && attributes.map_state == IsViewable &&
+                !attributes.override_redirect)
+                windows.push_back(children[i]);
+        }
+        XFree(children);
+    }
+    return windows;
+}
+
+std::vector<unsigned long> FrameExtents(Display* d, Window w)
+{
+    std::vector<unsigned long> extents;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && format == 32 && count == 4) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        extents.assign(values, values + 4);
+    }
+    if (data)
+        XFree(data);
+    return extents;
+}
+
+// X leaves windows at their root positions when the CRTCs move under them:
+// when every monitor moves by (dx, dy) the windows move along, so each
+// physical monitor keeps showing what it showed. Moving back clamps at the
+// top and left edges, which brings windows off the virtual monitor onto
+// the primary one. A window manager reads a client's requested position
+// by the client's gravity: the client's own corner for static gravity
+// (Qt's), else the frame's.
+void MoveWindowsAlong(Display* d, Window root, int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    zr::os::X11ErrorTrap trap(d);
+    for (Window w : PlacedWindows(d, root)) {
+        int x = 0, y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child))
+            continue;
+        const auto extents = FrameExtents(d, w);
+        const int left = extents.empty() ? 0 : int(extents[0]);
+        const int top = extents.empty() ? 0 : int(extents[2]);
+        XSizeHints hints{};
+        long supplied = 0;
+        const bool staticGravity = XGetWMNormalHints(d, w, &hints, &supplied) &&
+                                   (hints.flags & PWinGravity) && hints.win_gravity == StaticGravity;
+        const int frameX = std::max(0, x - left + dx);
+        const int frameY = std::max(0, y - top + dy);
+        if (staticGravity)
+            XMoveWindow(d, w, frameX + left, frameY + top);
+        else
+            XMoveWindow(d, w, frameX, frameY);
+    }
+    XSync(d, False);
 }
 
 // Xlib calls this when the connection breaks and ends the process after
@@ -351,7 +441,8 @@ struct VirtualMonitorLayout::Impl {
     // The layout with every active CRTC as now and `virtualArea` added:
     // all of it moved so that nothing lies left of or above (0, 0).
     // `virtualCrtc` (0 for the logical way) gets the virtual area.
-    ScreenLayout Arrange(const ScreenLayout& current, Rect* virtualArea, unsigned long virtualCrtc)
+    ScreenLayout Arrange(const ScreenLayout& current, Rect* virtualArea, unsigned long virtualCrtc,
+                         int* movedX = nullptr, int* movedY = nullptr)
     {
         int shiftX = 0, shiftY = 0;
         int left = virtualArea->x, top = virtualArea->y;
@@ -381,6 +472,10 @@ struct VirtualMonitorLayout::Impl {
         }
         target.width = std::max(current.width + shiftX, right);
         target.height = std::max(current.height + shiftY, bottom);
+        if (movedX)
+            *movedX = shiftX;
+        if (movedY)
+            *movedY = shiftY;
         return target;
     }
 
@@ -424,6 +519,17 @@ struct VirtualMonitorLayout::Impl {
     {
         X11ErrorTrap trap(display);
         {
+            // The windows first, while the screen still holds them all: a
+            // window manager would push a window outside a smaller screen
+            // back in on its own.
+            Resources res(display, root);
+            if (!res.res)
+                return false;
+            int movedX = 0, movedY = 0;
+            MovedSince(change, res.res, &movedX, &movedY);
+            MoveWindowsAlong(display, root, -movedX, -movedY);
+        }
+        {
             ServerGrab grab(display);
             Resources res(display, root);
             if (!res.res)
@@ -448,6 +554,25 @@ struct VirtualMonitorLayout::Impl {
                 XRRDeleteOutputMode(display, change.output, change.mode);
         }
         return trap.ErrorCode() == 0;
+    }
+
+    // How far the monitors that were there before the change have moved.
+    void MovedSince(const LayoutChange& change, XRRScreenResources* res, int* dx, int* dy)
+    {
+        for (const CrtcConfig& before : change.before.crtcs) {
+            if (before.mode == 0 || !HasCrtc(res, before.crtc))
+                continue;
+            XRRCrtcInfo* now = XRRGetCrtcInfo(display, res, before.crtc);
+            if (!now)
+                continue;
+            const bool on = now->mode != None;
+            *dx = now->x - before.x;
+            *dy = now->y - before.y;
+            XRRFreeCrtcInfo(now);
+            if (on)
+                return;
+        }
+        *dx = *dy = 0;
     }
 
     // Whether the change a state file names is still on this display.
@@ -540,6 +665,7 @@ bool VirtualMonitorLayout::Add(VirtualMethod method, int dx, int dy)
     change.pid = int(getpid());
     change.display = impl_->name;
     change.method = method;
+    int movedX = 0, movedY = 0;
     {
         ServerGrab grab(d);
         Resources res(d, impl_->root);
@@ -568,7 +694,7 @@ bool VirtualMonitorLayout::Add(VirtualMethod method, int dx, int dy)
             change.mode = primaryMode;
             change.addedMode = !hasMode;
             Rect area{primary.x + dx, primary.y + dy, int(mode->width), int(mode->height)};
-            ScreenLayout target = impl_->Arrange(change.before, &area, crtc);
+            ScreenLayout target = impl_->Arrange(change.before, &area, crtc, &movedX, &movedY);
             for (CrtcConfig& c : target.crtcs)
                 if (c.crtc == crtc) {
                     c.mode = primaryMode;
@@ -589,7 +715,7 @@ bool VirtualMonitorLayout::Add(VirtualMethod method, int dx, int dy)
             change.name = kLogicalMonitorName;
             Rect area{primaryMonitor.x + dx, primaryMonitor.y + dy, primaryMonitor.width,
                       primaryMonitor.height};
-            const ScreenLayout target = impl_->Arrange(change.before, &area, 0);
+            const ScreenLayout target = impl_->Arrange(change.before, &area, 0, &movedX, &movedY);
             if (!impl_->FitsScreen(target) || !WriteLayoutStateFile(change))
                 return false;
             change_ = change;
@@ -601,6 +727,7 @@ bool VirtualMonitorLayout::Add(VirtualMethod method, int dx, int dy)
         Remove();
         return false;
     }
+    MoveWindowsAlong(impl_->display, impl_->root, movedX, movedY);
     return true;
 }
 
@@ -610,6 +737,7 @@ bool VirtualMonitorLayout::Move(int dx, int dy)
         return false;
     Display* d = impl_->display;
     X11ErrorTrap trap(d);
+    int movedX = 0, movedY = 0;
     {
         ServerGrab grab(d);
         Resources res(d, impl_->root);
@@ -634,7 +762,7 @@ bool VirtualMonitorLayout::Move(int dx, int dy)
                 return true;
             area.x = primary.x + dx;
             area.y = primary.y + dy;
-            const ScreenLayout target = impl_->Arrange(current, &area, crtc);
+            const ScreenLayout target = impl_->Arrange(current, &area, crtc, &movedX, &movedY);
             if (!impl_->FitsScreen(target))
                 return false;
             impl_->Apply(target, false);
@@ -656,14 +784,17 @@ bool VirtualMonitorLayout::Move(int dx, int dy)
                 return true;
             area.x = primaryMonitor.x + dx;
             area.y = primaryMonitor.y + dy;
-            const ScreenLayout target = impl_->Arrange(current, &area, 0);
+            const ScreenLayout target = impl_->Arrange(current, &area, 0, &movedX, &movedY);
             if (!impl_->FitsScreen(target))
                 return false;
             impl_->Apply(target, false);
             impl_->SetLogicalMonitor(area, virtualMmW, virtualMmH);
         }
     }
-    return trap.ErrorCode() == 0;
+    if (trap.ErrorCode() != 0)
+        return false;
+    MoveWindowsAlong(impl_->display, impl_->root, movedX, movedY);
+    return true;
 }
 
 bool VirtualMonitorLayout::Remove()

@@ -254,7 +254,7 @@ bool WindowMessageEndpoint::Open()
         }
     }
     chmod(path_.c_str(), 0600);
-    if (listen(fd, 16) != 0) {
+    if (listen(fd, SOMAXCONN) != 0) {
         const int error = errno;
         close(fd);
         unlink(path_.c_str());

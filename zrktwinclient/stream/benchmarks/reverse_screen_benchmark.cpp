@@ -336,25 +336,31 @@ int main(int argc, char** argv)
                 kHeight);
 
     const std::vector<I420TestPicture> frames = MovingFrames(60);
+    const QSize video(1280, 720);  // the normal layout's picture for this receiver on this display
+    // The bare loops run before and after the window's phases, so that a
+    // change of the machine's load shows; the ratio is to their mean.
+    Figures bareBefore{"bare sws_scale + drawImage, before"};
+    double bareFirst = 0;
+    BareLoop(frames, video, false, &bareBefore, &bareFirst);
     Figures feed60{"window, fed at 60 fps"};
     Figures feedFast{"window, fed without pause"};
     Figures receiver60{"window, test receiver at 60 fps"};
-    QSize video;
+    QSize drawn;
     {
         ZRRevresePlayClient window;
         feed60 = FeedWindow(feed60.name, window, frames, 60);
         feedFast = FeedWindow(feedFast.name, window, frames, 0);
-        video = window.VideoSize();
+        drawn = window.VideoSize();
     }
     const bool linked = FromTestReceiver(60, &receiver60);
-
-    Figures bare{"bare sws_scale + drawImage"};
-    double barePerFrame = 0;
-    BareLoop(frames, video, false, &bare, &barePerFrame);
+    Figures bareAfter{"bare sws_scale + drawImage, after"};
+    double bareLast = 0;
+    BareLoop(frames, video, false, &bareAfter, &bareLast);
     Figures bareElsewhere{"bare, converted on another thread"};
     BareLoop(frames, video, true, &bareElsewhere, nullptr);
+    const double barePerFrame = (bareFirst + bareLast) / 2;
 
-    std::printf("picture drawn at %dx%d\n\n", video.width(), video.height());
+    std::printf("picture drawn at %dx%d\n\n", drawn.width(), drawn.height());
     std::printf("%-34s %7s %8s %7s %6s %7s %6s %8s %7s %7s\n", "", "fed/s", "painted/s", "conv", "p95", "paint",
                 "p95", "waiting", "dropped", "ratio");
     std::printf("%-34s %7s %8s %7s %6s %7s %6s %8s %7s %7s\n", "", "", "", "ms", "ms", "ms", "ms", "max", "",
@@ -365,7 +371,8 @@ int main(int argc, char** argv)
         Print(receiver60, barePerFrame);
     else
         std::printf("%-34s (could not link to the test receiver: run in a network namespace)\n", receiver60.name);
-    Print(bare, barePerFrame);
+    Print(bareBefore, barePerFrame);
+    Print(bareAfter, barePerFrame);
     Print(bareElsewhere, barePerFrame);
     return 0;
 }

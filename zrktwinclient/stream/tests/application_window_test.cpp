@@ -369,6 +369,31 @@ private slots:
         QVERIFY(BordersVisible(toolbar));
     }
 
+    void theFrameFollowsTheCastWindowAndHidesWhileItIsMinimised()
+    {
+        ApplicationWindow toolbar;
+        toolbar.SetSharedWindow(kShared);
+        emit toolbar.ShowSgl();
+        QVERIFY(BordersVisible(toolbar));
+        QCOMPARE(toolbar.BorderWindow(1)->geometry(), QRect(95, 115, 810, 5));
+        zr::os::WindowInfo shared;
+        shared.id = kShared;
+        shared.title = "Slides";
+        shared.bounds = {300, 200, 1100, 800};
+        windows_->SetWindows({shared});
+        QTRY_COMPARE(toolbar.BorderWindow(1)->geometry(), QRect(295, 195, 810, 5));
+        QCOMPARE(toolbar.BorderWindow(0)->geometry(), QRect(295, 198, 5, 604));
+        shared.minimized = true;
+        windows_->SetWindows({shared});
+        QTRY_VERIFY(!toolbar.BorderWindow(0)->isVisible());
+        shared.minimized = false;
+        windows_->SetWindows({shared});
+        QTRY_VERIFY(BordersVisible(toolbar));
+        // A screen has no frame.
+        toolbar.SetSharedWindow(0);
+        QVERIFY(!toolbar.BorderWindow(0)->isVisible());
+    }
+
     void mainWindowStateExpandsTheBar()
     {
         ApplicationWindow toolbar;

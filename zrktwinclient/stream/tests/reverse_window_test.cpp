@@ -8,9 +8,13 @@
 #include "zrktwinclient/stream/Ui_ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRVideoRenderer.h"
+#include "zrktwinclient/ZRDeviceManager/ZRDeviceManagerDialog.h"
+#include "zrktwinclient/windows/tests/QuietMainWindow.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -114,6 +118,11 @@ private slots:
         QPointer<ZRVideoRenderer> firstAlive(first);
         QSignalSpy began(first, &ZRVideoRenderer::BeginRendering);
         emit client.reverseScreenRespStart(640, 360);
+        // Until a picture comes the grey loading frame stands in for it.
+        const QImage loading = client.grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("ZR_SCREENSHOT_DIR"))
+            loading.save(qEnvironmentVariable("ZR_SCREENSHOT_DIR") + QStringLiteral("/reverse-loading.png"));
+        QCOMPARE(QColor(loading.pixel(100, 40 + 200)), QColor(0x80, 0x8A, 0x87));
         I420TestPicture red = I420TestPicture::Red(640, 360);
         for (int i = 0; i < 3; ++i)
             Push(client, red);
@@ -162,6 +171,83 @@ private slots:
         QCOMPARE(closed.count(), 1);
         client.close();
         QCOMPARE(closed.count(), 2);
+    }
+
+    void theWindowsOwnDeviceList()
+    {
+        ZRRevresePlayClient::SetAvailableGeometrySource([] { return QRect(0, 0, 1920, 1040); });
+        ZRRevresePlayClient client;
+        client.SetMaxNumberOfWindow(3);  // no device list yet: nothing happens
+        QVERIFY(!client.DeviceManager());
+        client.SetController(nullptr);
+        ZRDeviceManagerDialog* devices = client.DeviceManager();
+        QVERIFY(devices);
+        QCOMPARE(devices->parentWidget(), &client);
+        QVERIFY(devices->isHidden());
+
+        // Shown only while the window is.
+        client.ShowDeviceList();
+        QVERIFY(devices->isHidden());
+        emit client.reverseScreenRespStart(1920, 1080);
+        client.ShowDeviceList();
+        QVERIFY(devices->isVisible());
+        QCOMPARE(devices->size(), client.size());
+
+        // Giving up control from it closes it and tells the main window.
+        QSignalSpy quit(&client, &ZRRevresePlayClient::CtrlQuitSgl);
+        emit devices->CtrlQuitSgl();
+        QCOMPARE(quit.count(), 1);
+        QVERIFY(devices->isHidden());
+        QVERIFY(client.Form()->btn_device->isHidden());
+
+        // Ending this PC's part from it exits the reverse screen.
+        QSignalSpy exited(&client, &ZRRevresePlayClient::WindowExitSignal);
+        client.ShowDeviceList();
+        emit devices->DeviceListTerminate();
+        QVERIFY(!client.Renderer()->isVisible());
+        QTRY_COMPARE(exited.count(), 1);
+        QVERIFY(devices->isHidden());
+    }
+
+    void theMainWindowRefusesBadSizesAndShowsTheListFromTheTray()
+    {
+        ZRRevresePlayClient::SetAvailableGeometrySource([] { return QRect(0, 0, 1920, 1040); });
+        QuietMainWindow main(nullptr);
+        ZRRevresePlayClient* reverse = main.ReverseWindow();
+        emit main.reverseScreenRespStart(9000, 9000);
+        QVERIFY(reverse->isHidden());
+        emit main.reverseScreenRespStart(1920, 1080);
+        QVERIFY(reverse->isVisible());
+
+        // With the main window in the tray, the device list's request to
+        // come forward opens the reverse-screen window's own list.
+        main.hide();
+        main.OnCancelTopmost();
+        QVERIFY(reverse->DeviceManager()->isVisible());
+        main.OnCloseDeviceList();
+        QVERIFY(reverse->DeviceManager()->isHidden());
+
+        // The receiver ended it: hidden, ready for the next start.
+        main.OnWindowState(6, false);
+        QVERIFY(reverse->isHidden());
+        QVERIFY(main.isVisible());
+    }
+
+    void aLanguageChangeRetranslatesTheWindow()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QCoreApplication::applicationDirPath() + QStringLiteral("/Languages/zrkt_win_client_german.qm")));
+        ZRRevresePlayClient client;
+        QCoreApplication::installTranslator(&german);
+        client.UpdateLanguage();
+        QCOMPARE(client.Form()->label_app_name->text(), QStringLiteral("QuorvelDorud"));
+        QCOMPARE(client.Form()->label_exit_tip->text(), QStringLiteral("Beenden"));
+        emit client.SetRemoteControlNotifySgl(false);
+        QCOMPARE(client.Form()->label_control_tip->text(),
+                 QStringLiteral("Der große Bildschirm hat die Touch-Steuerung ausgeschaltet"));
+        QCOMPARE(client.Form()->frame_control_dialog->width(),
+                 client.Form()->label_control_tip->fontMetrics().horizontalAdvance(client.Form()->label_control_tip->text()) + 60);
+        QCoreApplication::removeTranslator(&german);
     }
 
     void titleBarDragsTheWindowAndTheHandleStaysInside()

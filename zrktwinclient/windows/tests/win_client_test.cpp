@@ -568,6 +568,20 @@ private slots:
         QVERIFY(ZRConfigSys::IsFirstGranted());
     }
 
+    // A remote notice's button that names the settings page shows it, as
+    // it stands (the name taken when the menu last opened it).
+    void remoteNoticeOpensTheSettingsPage()
+    {
+        Fixture f;
+        ZRSettingDialog* page = f.window.SettingDialog();
+        FirebaseConfig::ActionButton button;
+        button.id = 1;
+        button.value = "setting";
+        f.window.OnFirebaseTipDialogButton(button);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->size(), f.window.GetMainFrame()->size());
+    }
+
     void languageChangeKeepsTheTipWithoutArmingTheProbe()
     {
         Fixture f;

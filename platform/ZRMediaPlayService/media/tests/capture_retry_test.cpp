@@ -48,13 +48,31 @@ private:
     StreamFailure failure_{};
 };
 
+// The pipeline destroys its capturer on its own thread when the stream
+// ends; the test reads the fake afterwards, so the pipeline gets a handle
+// and the test keeps the fake.
+class BorrowedCapturer : public ScreenCapturer {
+public:
+    explicit BorrowedCapturer(std::shared_ptr<FakeScreenCapturer> fake) : fake_(std::move(fake)) {}
+    CaptureResult CaptureArea(const zr::os::WindowRect& area, BgraImage* image) override {
+        return fake_->CaptureArea(area, image);
+    }
+    CaptureResult CaptureWindow(zr::os::WindowId window, const zr::os::WindowRect& frame,
+                                BgraImage* image) override {
+        return fake_->CaptureWindow(window, frame, image);
+    }
+    bool ReadsWindowContents() const override { return fake_->ReadsWindowContents(); }
+
+private:
+    std::shared_ptr<FakeScreenCapturer> fake_;
+};
+
 struct Casting {
     explicit Casting(std::vector<CaptureResult> script) {
         auto windows = std::make_shared<zr::os::RecordingWindowSystem>();
         windows->SetMonitors({{{0, 0, 320, 240}, true}});
-        auto capturer = std::make_unique<FakeScreenCapturer>();
-        fake = capturer.get();
         fake->Script(std::move(script));
+        std::unique_ptr<ScreenCapturer> capturer = std::make_unique<BorrowedCapturer>(fake);
         int fds[2];
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
         probe = std::make_unique<VideoStreamProbe>(fds[1]);
@@ -70,7 +88,7 @@ struct Casting {
         probe.reset();
     }
     FailureObserver observer;
-    FakeScreenCapturer* fake = nullptr;
+    std::shared_ptr<FakeScreenCapturer> fake = std::make_shared<FakeScreenCapturer>();
     std::unique_ptr<VideoStreamProbe> probe;
     std::unique_ptr<StreamPipeline> pipeline;
 };
