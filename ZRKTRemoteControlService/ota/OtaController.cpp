@@ -7,6 +7,8 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -35,15 +37,31 @@ size_t AppendText(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-size_t WriteFile(char* data, size_t size, size_t count, void* user)
-{
-    return std::fwrite(data, size, count, static_cast<FILE*>(user));
-}
-
 struct Transfer {
     OtaServerCallback* callback = nullptr;
     curl_off_t offset = 0;
+    FILE* file = nullptr;
+    long long cap = 0;
+    long long written = 0;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
+
+// libcurl's own limit lets the first seconds run over the cap (it measures
+// in periods of a few seconds); holding each block until its share of time
+// has passed keeps the whole transfer at the cap.
+size_t WriteFile(char* data, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t done = std::fwrite(data, size, count, transfer->file);
+    transfer->written += static_cast<long long>(done * size);
+    if (transfer->cap > 0 && !cancelRequested) {
+        const auto due = transfer->start + std::chrono::microseconds(transfer->written * 1000000 / transfer->cap);
+        const auto now = std::chrono::steady_clock::now();
+        if (due > now)
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(due - now, std::chrono::seconds(1)));
+    }
+    return done;
+}
 
 int OnDownloadProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t)
 {
@@ -329,11 +347,13 @@ int OtaController::DownloadFile(const std::string& url, const std::string& path,
         return -1;
     }
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    if (rateLimit > 0)
-        curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(rateLimit.load()));
+    transfer.file = file;
+    transfer.cap = rateLimit;
+    if (transfer.cap > 0)
+        curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, static_cast<curl_off_t>(transfer.cap));
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &WriteFile);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnDownloadProgress);
@@ -344,6 +364,7 @@ int OtaController::DownloadFile(const std::string& url, const std::string& path,
     SetVerification(handle, caFile);
     if (transfer.offset)
         curl_easy_setopt(handle, CURLOPT_RESUME_FROM_LARGE, transfer.offset);
+    transfer.start = std::chrono::steady_clock::now();
     const CURLcode code = curl_easy_perform(handle);
     const bool written = std::fflush(file) == 0;
     std::fclose(file);

@@ -552,6 +552,7 @@ void ZRKTWinClient::OnShowUpdateDialog(std::string version, std::string desc, bo
     if (ui->stackedWidget->currentIndex() != PageBeforeLink || (settingDialog && !settingDialog->isHidden()) ||
         !checkUpdateDialog->isHidden())
         return;
+    ZRLOG(1, "ZRKTWinClient::OnShowUpdateDialog") << "update offered: " << version;
     updateDialog->SetUpdateInfo(version, desc, existFile);
     updateDialog->show();
 }

@@ -80,14 +80,16 @@ void PrintResult(double fps, const std::vector<int64_t>& latencies, double bytes
     std::fflush(stdout);
 }
 
-// The bare pipeline on one thread, paced at the frame rate.
-int RunBare(int seconds, int fps) {
+// The bare pipeline on one thread, paced at the frame rate: the desktop,
+// or (`window` not 0) one window read from its own contents.
+int RunBare(int seconds, int fps, uint32_t window) {
     auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
     StreamSettings settings;
     settings.frameRate = fps;
     settings.bitRateKbps = kBitRateKbps;
     ScreenEncoder encoder(windows, CreateScreenCapturer(), settings);
-    encoder.SetTarget({CaptureTarget::Kind::Desktop, 0});
+    encoder.SetTarget(window ? CaptureTarget{CaptureTarget::Kind::Window, window}
+                             : CaptureTarget{CaptureTarget::Kind::Desktop, 0});
     std::vector<int64_t> latencies;
     uint64_t frames = 0, bytes = 0;
     H264Decoder decoder([&](int, int, uint8_t**, int*, int64_t pts) {
@@ -304,8 +306,15 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--run"))
             run = argv[i + 1];
     }
-    if (run)
-        return !std::strcmp(run, "bare") ? RunBare(seconds, fps) : RunSession(seconds, fps);
+    if (run) {
+        if (!std::strcmp(run, "bare"))
+            return RunBare(seconds, fps, 0);
+        if (!std::strcmp(run, "bare-window")) {
+            const char* window = std::getenv("ZR_BENCH_WINDOW");
+            return RunBare(seconds, fps, window ? uint32_t(std::strtoul(window, nullptr, 10)) : 0);
+        }
+        return RunSession(seconds, fps);
+    }
 
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "casting_benchmark needs an X display (run it under scripts/with-xvfb)\n");
@@ -327,6 +336,9 @@ int main(int argc, char** argv) {
 
     const Figures stream = RunOurs(argv[0], "session", seconds, fps);
     const Figures bare = RunOurs(argv[0], "bare", seconds, fps);
+    // The same screen's content as one window, read through Composite.
+    setenv("ZR_BENCH_WINDOW", std::to_string(scene.Id()).c_str(), 1);
+    const Figures window = RunOurs(argv[0], "bare-window", seconds, fps);
     const Figures ffmpeg = RunFfmpeg(seconds, fps);
     painting = false;
     painter.join();
@@ -337,8 +349,10 @@ int main(int argc, char** argv) {
                 "bytes/frame", "CPU s", "peak MB");
     PrintRow("session to test receiver", stream);
     PrintRow("bare pipeline", bare);
+    PrintRow("bare pipeline, one window", window);
     PrintRow("ffmpeg x11grab + libx264", ffmpeg);
     PrintRatio("session / bare", stream, bare);
     PrintRatio("session / ffmpeg", stream, ffmpeg);
-    return stream.ok && bare.ok && ffmpeg.ok ? 0 : 1;
+    PrintRatio("one window / desktop", window, bare);
+    return stream.ok && bare.ok && window.ok && ffmpeg.ok ? 0 : 1;
 }
