@@ -6,7 +6,9 @@
 #include "platform/ZRUtils/WideText.h"
 #include "platform/logging/Logger.h"
 #include "platform/logging/SecretMasking.h"
+#include "zrktwinclient/Controller/DongleController.h"
 #include "zrktwinclient/Controller/NormalAppController.h"
+#include "zrktwinclient/DongleNetSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +90,18 @@ const wchar_t* GetCrashLogText()
     return text.c_str();
 }
 
-std::unique_ptr<AppController> CreateAppController(int, char**)
+std::unique_ptr<AppController> CreateAppController(int argc, char** argv)
 {
+    DongleSettingsSource source;
+    NetInfo settings;
+    switch (ChooseController(argc, argv, settings, source)) {
+    case ControllerChoice::DongleWithSettings:
+        return std::make_unique<DongleController>(settings);
+    case ControllerChoice::Dongle:
+        return std::make_unique<DongleController>();
+    case ControllerChoice::Normal:
+        break;
+    }
     return std::make_unique<NormalAppController>();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ZRUtils/WideText.h"
 #include "platform/logging/Logger.h"
 
+#include <condition_variable>
 #include <thread>
 
 namespace {
@@ -25,7 +26,10 @@ std::shared_ptr<AirjoinBackend>& TestBackend()
 // away when the object goes.
 struct Airjoin::Shared {
     std::mutex lock;
+    std::condition_variable finished;
     std::function<void(bool)> done;
+    bool running = false;  // the completion is being called
+    std::thread::id caller;
 };
 
 void Airjoin::SetBackendForTesting(std::shared_ptr<AirjoinBackend> backend)
@@ -44,8 +48,12 @@ Airjoin::Airjoin(const std::wstring& ssid, const std::wstring& key, std::functio
 
 Airjoin::~Airjoin()
 {
-    std::lock_guard<std::mutex> guard(shared_->lock);
+    std::unique_lock<std::mutex> guard(shared_->lock);
     shared_->done = nullptr;
+    // A completion that is running may use what its owner is about to
+    // destroy: it ends first (unless it destroys this object itself).
+    if (shared_->caller != std::this_thread::get_id())
+        shared_->finished.wait(guard, [this] { return !shared_->running; });
 }
 
 void Airjoin::SetConnectionMode(ConnectionMode mode) { mode_ = mode; }
@@ -57,12 +65,22 @@ void Airjoin::AsynConnectWlan(int timeoutSeconds)
     // The thread holds what it needs itself, so it may outlive the object.
     std::thread([shared = shared_, backend = backend_, ssid = ssid_, key = key_, timeoutSeconds] {
         const bool joined = backend->Join(ssid, key, timeoutSeconds);
-        std::lock_guard<std::mutex> guard(shared->lock);
-        if (shared->done) {
-            const auto done = std::move(shared->done);
+        std::function<void(bool)> done;
+        {
+            std::lock_guard<std::mutex> guard(shared->lock);
+            if (!shared->done)
+                return;
+            done = std::move(shared->done);
             shared->done = nullptr;
-            done(joined);
+            shared->running = true;
+            shared->caller = std::this_thread::get_id();
         }
+        // Called without the lock: the completion takes its owner's locks.
+        done(joined);
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->running = false;
+        shared->caller = std::thread::id();
+        shared->finished.notify_all();
     }).detach();
 }
 

@@ -20,9 +20,10 @@ public:
 
 // One join of a Wi-Fi network. AsynConnectWlan returns at once; `done`
 // is called once, later, on the join's own thread, with whether the PC
-// joined. Destroying the object before that cancels the call; when the
-// call is running, the destructor waits for it to return (so never
-// destroy it holding a lock that `done` takes).
+// joined, and without any lock of this object held. Destroying the object
+// before that cancels the call; when the call is running, the destructor
+// waits for it to return (so never destroy it holding a lock that `done`
+// takes).
 class Airjoin {
 public:
     Airjoin(const std::wstring& ssid, const std::wstring& key, std::function<void(bool)> done);

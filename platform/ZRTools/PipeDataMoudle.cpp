@@ -25,8 +25,14 @@ bool ReadObject(const std::string& payload, Json::Value& root, const char* what)
     builder["stackLimit"] = 32;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    if (!reader->parse(payload.data(), payload.data() + payload.size(), &root, &errors) ||
-        !root.isObject()) {
+    bool parsed = false;
+    try {
+        parsed = reader->parse(payload.data(), payload.data() + payload.size(), &root, &errors);
+    } catch (const Json::Exception&) {
+        // Nesting past the stack limit throws instead of failing.
+        parsed = false;
+    }
+    if (!parsed || !root.isObject()) {
         ZRLOG(2, "PipeDataMoudle::UnPackage") << "malformed " << what << " record dropped";
         return false;
     }

@@ -30,6 +30,18 @@ void ZRAudioDevUtils::SetDefaultAudioDevice(const std::string& endpointId)
     zr::os::CurrentAudioDeviceSystem()->SetDefaultEndpoint(endpointId);
 }
 
+int ZRAudioDevUtils::RestoreDefaultAudioDevice(const std::string& endpointId)
+{
+    auto system = zr::os::CurrentAudioDeviceSystem();
+    if (endpointId.empty() || system->DefaultEndpoint() != endpointId)
+        return 0;
+    for (const zr::os::SoundDevice& device : system->SoundDevices()) {
+        if (!device.disabled && !device.endpointId.empty() && device.endpointId != endpointId)
+            return system->SetDefaultEndpoint(device.endpointId) ? 0 : -1;
+    }
+    return -1;
+}
+
 int ZRAudioDevUtils::IsDefaultAudioDeviceMuted()
 {
     return zr::os::CurrentAudioDeviceSystem()->IsDefaultMuted() ? 1 : 0;

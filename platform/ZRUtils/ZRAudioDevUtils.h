@@ -13,6 +13,10 @@ public:
     // it replaced. 0 on success.
     static int SetDefaultAudioDeviceWithID(const std::string& endpointId, std::string& previousId);
     static void SetDefaultAudioDevice(const std::string& endpointId);
+    // When `endpointId` (a virtual device left behind by an earlier run)
+    // is the default output, makes another enabled output the default.
+    // 0 when nothing needed doing or the default was set back.
+    static int RestoreDefaultAudioDevice(const std::string& endpointId);
     static int IsDefaultAudioDeviceMuted();
     static void SetDefaultAudioDeviceMuted(int muted);
 };

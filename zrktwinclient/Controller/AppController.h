@@ -194,6 +194,8 @@ protected:
     MainWindow* GetView() const;
     std::recursive_mutex& MainLock() const;
     std::shared_ptr<ZRMediaPlaySession> GetSession() const;
+    // 2 while an automatic reconnect is under way, else 0.
+    int LinkMode() const { return linkMode_; }
 
 private:
     class Impl;

@@ -5,6 +5,7 @@ target_sources(QuorvelDorudCore PRIVATE
   ZRMainMenu.cpp ZRMainMenu.ui
   GraphicsItem.cpp GraphicsScene.cpp ZRLinkAnimationWidget.cpp
   ZRSystemTray.cpp
+  DongleStateWidget.cpp DongleClient.cpp
   ServiceRecordOrder.cpp DiscoveryCode.cpp
   ZRServiceDiscoveryItem.cpp ZRServiceDiscoveryItem.ui
   ZRKTWinClient.cpp ZRKTWinClientCodeEntry.cpp ZRKTWinClientReceiverList.cpp ZRKTWinClient.ui)

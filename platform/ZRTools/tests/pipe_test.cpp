@@ -91,8 +91,11 @@ TEST_F(PipeTest, RecordsSurvivePackingAndMalformedOnesComeBackEmpty)
     EXPECT_DOUBLE_EQ(progress2.total, 16777216.0);
     EXPECT_DOUBLE_EQ(progress2.now, 7046430.0);
 
-    for (const char* bad : {"", "not json", "[1,2]", "{\"hasUpdate\":\"yes\",\"name\":3}", "{\"hasUpdate\":true,\"name\":[1]}"}) {
-        SCOPED_TRACE(bad);
+    const std::string deep = "{\"name\":" + std::string(5000, '[');
+    for (const char* bad : {"", "not json", "[1,2]", "{\"hasUpdate\":\"yes\",\"name\":3}", "{\"hasUpdate\":true,\"name\":[1]}",
+                            deep.c_str()}) {
+        SCOPED_TRACE(std::string(bad).substr(0, 40));
+        EXPECT_TRUE(packer_.UnPackageStartConfigResponse(bad).appName.empty());
         const auto answer = packer_.UnPackagePQMOtaCheckResponse(bad);
         EXPECT_TRUE(answer.name.empty());
         EXPECT_FALSE(answer.existFile);

@@ -1,6 +1,7 @@
 #include "platform/ZRMediaPlayService/media/plane/CastingStream.h"
 
 #include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
+#include "platform/ZRTools/ZRConfigSys.h"
 
 #include <algorithm>
 
@@ -13,7 +14,8 @@ constexpr int kDefaultBitRateKbps = 2048;
 }  // namespace
 
 CaptureTarget CaptureTargetFor(HWND window, int mirrorType) {
-    if (mirrorType == MirrorExtend)
+    // The dongle's cast shows the extended screen while that setting is on.
+    if (mirrorType == MirrorExtend || (mirrorType == MirrorDongle && ZRConfigSys::IsExtendScreen()))
         return {CaptureTarget::Kind::ExtendedScreen, 0};
     if (window != 0)
         return {CaptureTarget::Kind::Window, window};

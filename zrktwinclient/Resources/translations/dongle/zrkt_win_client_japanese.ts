@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>DongleClient</name>
+    <message>
+        <source>connect_auto</source>
+        <translation>画面に自動接続しています…</translation>
+    </message>
+    <message>
+        <source>screen_ready</source>
+        <translation>投影の準備ができました</translation>
+    </message>
+    <message>
+        <source>screen_dongletips</source>
+        <translation>ドングルのボタンを押すとこのPCが画面に表示されます。長押しで投影を開始します。</translation>
+    </message>
+    <message>
+        <source>connect_failed</source>
+        <translation>接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>screen_matchdongle</source>
+        <translation>ドングルを画面に挿して再度ペアリングしてから、このPCに挿し直してください。</translation>
+    </message>
+    <message>
+        <source>connect_reconnecting</source>
+        <translation>再接続しています…</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>connect_failed_5g_unsupported</source>
+        <translation>画面は5 GHzのWi-Fiを使用していますが、このPCの無線アダプターは対応していません。</translation>
+    </message>
+    <message>
+        <source>connect_iperror</source>
+        <translation>このPCには有効なネットワークアドレスがありません</translation>
+    </message>
+    <message>
+        <source>connect_setdhcp</source>
+        <translation>ネットワークアダプターをアドレス自動取得（DHCP）に設定してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>connect_maxconnect_fail</source>
+        <translation>レシーバーに接続できるデバイスの数が上限に達しています。</translation>
+    </message>
+</context>
+<context>
+    <name>ZRDongleStreamContolPanel</name>
+    <message>
+        <source>screen_sharing</source>
+        <translation>投影中</translation>
+    </message>
+    <message>
+        <source>mirror_quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>mirror_high_quality</source>
+        <translation>高画質</translation>
+    </message>
+    <message>
+        <source>mirror_low_quality</source>
+        <translation>なめらか</translation>
+    </message>
+    <message>
+        <source>mirror_touch</source>
+        <translation>タッチ操作</translation>
+    </message>
+    <message>
+        <source>mirror_always_control</source>
+        <translation>オンにすると、画面へのタッチでこのPCを操作できます。</translation>
+    </message>
+    <message>
+        <source>screen_keepratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>screen_notsupport</source>
+        <translation>一部の画面はこの設定に対応していません。</translation>
+    </message>
+    <message>
+        <source>dongle_expand_mode</source>
+        <translation>拡張デスクトップ</translation>
+    </message>
+</context>
+</TS>

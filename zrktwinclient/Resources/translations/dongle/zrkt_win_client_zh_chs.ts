@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DongleClient</name>
+    <message>
+        <source>connect_auto</source>
+        <translation>正在自动连接大屏…</translation>
+    </message>
+    <message>
+        <source>screen_ready</source>
+        <translation>已准备好投屏</translation>
+    </message>
+    <message>
+        <source>screen_dongletips</source>
+        <translation>按下投屏器按键即可将本电脑显示到大屏上；长按开始投屏。</translation>
+    </message>
+    <message>
+        <source>connect_failed</source>
+        <translation>连接失败</translation>
+    </message>
+    <message>
+        <source>screen_matchdongle</source>
+        <translation>请将投屏器插到大屏上重新配对，然后再插回本电脑。</translation>
+    </message>
+    <message>
+        <source>connect_reconnecting</source>
+        <translation>正在重新连接…</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>connect_failed_5g_unsupported</source>
+        <translation>大屏使用 5 GHz Wi-Fi 网络，本电脑的无线网卡不支持。</translation>
+    </message>
+    <message>
+        <source>connect_iperror</source>
+        <translation>此电脑没有有效的网络地址</translation>
+    </message>
+    <message>
+        <source>connect_setdhcp</source>
+        <translation>请将网络适配器设置为自动获取地址（DHCP）后重试。</translation>
+    </message>
+    <message>
+        <source>connect_maxconnect_fail</source>
+        <translation>接收端连接的设备数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>ZRDongleStreamContolPanel</name>
+    <message>
+        <source>screen_sharing</source>
+        <translation>投屏中</translation>
+    </message>
+    <message>
+        <source>mirror_quality</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>mirror_high_quality</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>mirror_low_quality</source>
+        <translation>流畅</translation>
+    </message>
+    <message>
+        <source>mirror_touch</source>
+        <translation>触控回传</translation>
+    </message>
+    <message>
+        <source>mirror_always_control</source>
+        <translation>开启后，可在大屏上触控操作本电脑。</translation>
+    </message>
+    <message>
+        <source>screen_keepratio</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>screen_notsupport</source>
+        <translation>部分大屏不支持此设置。</translation>
+    </message>
+    <message>
+        <source>dongle_expand_mode</source>
+        <translation>扩展桌面</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,90 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>DongleClient</name>
+    <message>
+        <source>connect_auto</source>
+        <translation>正在自動連線大螢幕…</translation>
+    </message>
+    <message>
+        <source>screen_ready</source>
+        <translation>已準備好投影</translation>
+    </message>
+    <message>
+        <source>screen_dongletips</source>
+        <translation>按下投影器按鍵即可將本電腦顯示到大螢幕上；長按開始投影。</translation>
+    </message>
+    <message>
+        <source>connect_failed</source>
+        <translation>連線失敗</translation>
+    </message>
+    <message>
+        <source>screen_matchdongle</source>
+        <translation>請將投影器插到大螢幕上重新配對，然後再插回本電腦。</translation>
+    </message>
+    <message>
+        <source>connect_reconnecting</source>
+        <translation>正在重新連線…</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>connect_failed_5g_unsupported</source>
+        <translation>大螢幕使用 5 GHz Wi-Fi 網路，本電腦的無線網卡不支援。</translation>
+    </message>
+    <message>
+        <source>connect_iperror</source>
+        <translation>此電腦沒有有效的網路位址</translation>
+    </message>
+    <message>
+        <source>connect_setdhcp</source>
+        <translation>請將網路介面卡設定為自動取得位址（DHCP）後重試。</translation>
+    </message>
+    <message>
+        <source>connect_maxconnect_fail</source>
+        <translation>接收端連線的裝置數已達上限。</translation>
+    </message>
+</context>
+<context>
+    <name>ZRDongleStreamContolPanel</name>
+    <message>
+        <source>screen_sharing</source>
+        <translation>投影中</translation>
+    </message>
+    <message>
+        <source>mirror_quality</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>mirror_high_quality</source>
+        <translation>高清</translation>
+    </message>
+    <message>
+        <source>mirror_low_quality</source>
+        <translation>流暢</translation>
+    </message>
+    <message>
+        <source>mirror_touch</source>
+        <translation>觸控回傳</translation>
+    </message>
+    <message>
+        <source>mirror_always_control</source>
+        <translation>開啟後，可在大螢幕上觸控操作本電腦。</translation>
+    </message>
+    <message>
+        <source>screen_keepratio</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>screen_notsupport</source>
+        <translation>部分大螢幕不支援此設定。</translation>
+    </message>
+    <message>
+        <source>dongle_expand_mode</source>
+        <translation>延伸桌面</translation>
+    </message>
+</context>
+</TS>
