@@ -1,4 +1,4 @@
-#include "TestWindow.h"
+#include "DeviceWindowSupport.h"
 
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/ZRTools/ZRConfigSys.h"
@@ -19,12 +19,6 @@
 
 namespace {
 
-// A window that places its notification windows itself.
-class PlacingWindow : public TestWindow {
-public:
-    void Place(int windowtype, int position) { MainWindow::PlaceNotifyWindow(windowtype, position); }
-};
-
 QImage Shoot(const QString& name)
 {
     QTest::qWait(400);
@@ -43,18 +37,13 @@ class DeviceScreenshotTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir config_;
+    AgreedSettings settings_;
     std::unique_ptr<PlacingWindow> window_;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-        ZRConfigSys::Unload();
-        ZRConfigSys::SetAgreePrivacyPolicy(true);
-        ZRConfigSys::SetAgreeTermsofService(true);
-        DPIHelper::SetDevicePixelRatioOverride(1.0);
+        QVERIFY(settings_.IsValid());
         QFile sheet(QStringLiteral(":/ZRKTWinClient/qss/ZRKTClient.qss"));
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
