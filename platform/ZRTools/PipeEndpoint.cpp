@@ -3,6 +3,7 @@
 #include "platform/ZRTools/PipeDataMoudle.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/RuntimeFolder.h"
+#include "platform/os/UnixSocket.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +17,9 @@
 #include <chrono>
 #include <cstring>
 #include <vector>
+
+using zr::os::ConnectUnixSocket;
+using zr::os::UnixAddress;
 
 namespace {
 
@@ -33,39 +37,6 @@ std::string PlainPipeName(const char* pipeName)
         name.find('/') != std::string::npos)
         return {};
     return name;
-}
-
-sockaddr_un UnixAddress(const std::string& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
-}
-
-int ConnectTo(const std::string& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return -1;
-    const sockaddr_un address = UnixAddress(path);
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
-        const int error = errno;
-        close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
-}
-
-bool PeerIsSameUser(int fd, uid_t& peer)
-{
-    ucred credentials{};
-    socklen_t length = sizeof(credentials);
-    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
-        return false;
-    peer = credentials.uid;
-    return credentials.uid == geteuid();
 }
 
 }  // namespace
@@ -124,7 +95,7 @@ bool PipeEndpoint::Listen()
     const sockaddr_un address = UnixAddress(path_);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         // A socket file with nobody behind it is what a dead server leaves.
-        const int live = errno == EADDRINUSE ? ConnectTo(path_) : -1;
+        const int live = errno == EADDRINUSE ? ConnectUnixSocket(path_) : -1;
         if (live >= 0 || errno != ECONNREFUSED) {
             if (live >= 0)
                 close(live);
@@ -268,7 +239,7 @@ void PipeEndpoint::AcceptPeers()
         if (fd < 0)
             return;
         uid_t peer = 0;
-        if (!PeerIsSameUser(fd, peer)) {
+        if (!zr::os::PeerIsSameUser(fd, &peer)) {
             ZRLOG(2, tag_) << "refused a client of user " << peer << " on " << path_;
             close(fd);
             continue;
@@ -281,11 +252,11 @@ void PipeEndpoint::AcceptPeers()
 
 void PipeEndpoint::TryConnect()
 {
-    const int fd = ConnectTo(path_);
+    const int fd = ConnectUnixSocket(path_);
     if (fd < 0)
         return;
     uid_t peer = 0;
-    if (!PeerIsSameUser(fd, peer)) {
+    if (!zr::os::PeerIsSameUser(fd, &peer)) {
         ZRLOG(2, tag_) << "refused a server of user " << peer << " on " << path_;
         close(fd);
         return;

@@ -29,10 +29,11 @@ Steps (each must pass, in order):
 import glob
 import json
 import os
-import re
 import subprocess
 import sys
 import time
+
+from screen_pixels import find_colour, pixels
 
 DISPLAY = os.environ["DISPLAY"]
 PID = os.environ["ZR_PROGRAM_PID"]
@@ -120,17 +121,6 @@ def screenshot(name):
     return path
 
 
-def pixels(path, box):
-    """The pixels of a part of a picture as (x, y, (r, g, b))."""
-    x, y, w, h = box
-    out = run("convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "-depth", "8", "txt:-")
-    for line in out.splitlines()[1:]:
-        m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
-        if m:
-            px, py, r, g, b = map(int, m.groups())
-            yield x + px, y + py, (r, g, b)
-
-
 def find_item(path, window_box):
     """The centre of the receiver item's blue icon in the list's half."""
     x, y, w, h = window_box
@@ -148,16 +138,6 @@ def find_blue(path, box):
     """The middle of the program's blue in a part of the screen: a button
     or an icon there."""
     return find_colour(path, box, ITEM_BLUE)
-
-
-def find_colour(path, box, colour, tolerance=40):
-    hits = [(px, py) for px, py, rgb in pixels(path, box)
-            if all(abs(a - b) <= tolerance for a, b in zip(rgb, colour))]
-    if len(hits) < 20:
-        return None
-    xs = sorted(p[0] for p in hits)
-    ys = sorted(p[1] for p in hits)
-    return xs[len(xs) // 2], ys[len(ys) // 2]
 
 
 SPAWNED = []

@@ -10,13 +10,14 @@ import glob
 import hashlib
 import json
 import os
-import re
 import shutil
 import socket
 import subprocess
 import sys
 import tempfile
 import time
+
+from screen_pixels import find_colour
 
 BIN = os.path.join(os.environ["ZR_BINARY_DIR"], "bin")
 SRC = os.environ["ZR_SOURCE_DIR"]
@@ -71,23 +72,9 @@ def text_of(pattern):
     return text
 
 
-def pixels(path, box):
-    x, y, w, h = box
-    out = run("convert", path, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", "-depth", "8", "txt:-")
-    for line in out.splitlines()[1:]:
-        m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
-        if m:
-            px, py, r, g, b = map(int, m.groups())
-            yield x + px, y + py, (r, g, b)
-
-
 def find_blue(path, box):
-    hits = [(px, py) for px, py, rgb in pixels(path, box) if all(abs(a - b) <= 30 for a, b in zip(rgb, BLUE))]
-    if len(hits) < 200:
-        return None
-    xs = sorted(p[0] for p in hits)
-    ys = sorted(p[1] for p in hits)
-    return xs[len(xs) // 2], ys[len(ys) // 2]
+    """The prompt's update button: the program's blue not under the veil."""
+    return find_colour(path, box, BLUE, tolerance=30, least=200)
 
 
 def screenshot(name):

@@ -255,7 +255,10 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         answer->receiverName = script_.receiverName;
         answer->receiverVersion = script_.serviceVersion;
         answer->controlMode = script_.controlMode;
-        answer->maxWindowCount = script_.maxWindows;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            answer->maxWindowCount = script_.maxWindows;
+        }
         answer->deviceUuid = script_.receiverId;
         answer->flavor = script_.flavor;
         Send(link, answer);
@@ -417,6 +420,44 @@ bool TestReceiver::OfferFile(const std::string& name, const std::string& bytes, 
         LogEvent("file served");
     });
     return offer->serverPort > 0 && Push(offer);
+}
+
+bool TestReceiver::CancelFileOffer(const std::string& name, int source)
+{
+    auto cancel = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, static_cast<int8_t>(105));
+    cancel->fileName = name;
+    cancel->source = source;
+    cancel->state = SessionWire::kFileCancelled;
+    return Push(cancel);
+}
+
+bool TestReceiver::GrantDevices(const std::vector<SDK_Session::DeviceInfo>& devices)
+{
+    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
+    grant->granted = true;
+    grant->devices.assign(devices.begin(), devices.end());
+    return Push(grant);
+}
+
+bool TestReceiver::WithdrawGrant()
+{
+    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
+    grant->granted = false;
+    return Push(grant);
+}
+
+bool TestReceiver::ReportDevice(const SDK_Session::DeviceInfo& device, bool connected)
+{
+    auto report = MakeMessage<SDK_Session::DeviceReportMessage>(1, 114);
+    report->connected = connected;
+    report->device = device;
+    return Push(report);
+}
+
+void TestReceiver::SetMaxWindows(int maximum)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    script_.maxWindows = maximum;
 }
 
 int TestReceiver::OpenDataPort(std::function<void(int connection)> serve)

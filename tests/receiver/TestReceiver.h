@@ -16,6 +16,8 @@
 
 #include "tests/receiver/ReceiverMedia.h"
 
+#include "shared/messages/SessionMessages.h"
+
 namespace SDK_Message {
 class MessageHeader;
 }
@@ -88,6 +90,17 @@ public:
     void CloseSession();
     // Offers a file (11, 105) and serves its bytes when accepted.
     bool OfferFile(const std::string& name, const std::string& bytes, int source);
+    // Takes an offer back (11, 105 in the cancelled state).
+    bool CancelFileOffer(const std::string& name, int source);
+    // Grants this PC control with a list of devices (1, 112), or takes
+    // the grant back.
+    bool GrantDevices(const std::vector<SDK_Session::DeviceInfo>& devices);
+    bool WithdrawGrant();
+    // One device connected or left (1, 114).
+    bool ReportDevice(const SDK_Session::DeviceInfo& device, bool connected);
+    // The most windows the receiver shows at once, told in the next link
+    // answers.
+    void SetMaxWindows(int maximum);
 
     // Every logged line so far, parsed.
     std::vector<Json::Value> Log() const;

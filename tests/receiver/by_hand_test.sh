@@ -26,3 +26,14 @@ letters=$(sed -n 's/^code (six characters): //p' "$log")
 "$bin/zr_link_driver" --own-ip "$own" "$letters" | grep -q "SessionLinkResponse(1,"
 grep -q '"cmdType":1' "$log"
 echo "linked by every code"
+# The help lists the device and file commands; the maximum goes into the
+# next link answer.
+echo help >&3
+echo "maximum 2" >&3
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  grep -q "^maximum 2 from the next link" "$log" && break
+  sleep 0.2
+done
+grep -q "withdraw" "$log"
+"$bin/zr_link_driver" "$hex" | grep -q "SessionLinkResponse(1,0,0,2,0,Room 7,"
+echo "help and maximum work"

@@ -5,8 +5,8 @@
 //
 // It prints its codes, logs every message as a JSON line on standard
 // output (and to --log FILE), and reads commands from standard input:
-// silent, reset, close, grant, report, bitrate N, windows N, master 0|1,
-// text WORDS, pictures, help, quit. Without standard input it runs until SIGINT or SIGTERM.
+// the commands `help` lists. Without standard input it runs until SIGINT
+// or SIGTERM.
 #include "tests/receiver/SsdpResponder.h"
 #include "tests/receiver/TestReceiver.h"
 
@@ -21,6 +21,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <pthread.h>
 #include <unistd.h>
@@ -49,6 +50,59 @@ SDK_Session::DeviceInfo SampleDevice(const std::string& name)
     return device;
 }
 
+void Help()
+{
+    std::cout << "commands:\n"
+                 "  grant [DEVICE ...]       grant this PC control with these devices (a sample phone without)\n"
+                 "  withdraw                 take the control grant back\n"
+                 "  report [DEVICE] [left]   one device connected, or left (a sample tablet without)\n"
+                 "                           DEVICE is identity|name|type|protoVersion|deviceVersion|type:state,...\n"
+                 "                           e.g. phone1|Anna|2|13|1.0|5:1,3:0\n"
+                 "  maximum N                the most windows shown at once, told in the next link answers\n"
+                 "  offer photo|document NAME         offer a file to the PC\n"
+                 "  cancel-offer photo|document NAME  take an offer back\n"
+                 "  bitrate N                ask for N kbit/s\n"
+                 "  windows N                say N windows are shown\n"
+                 "  master 0|1               master mode off or on\n"
+                 "  text WORDS               send a text notice\n"
+                 "  pictures                 print frames received, decoded, and their size\n"
+                 "  close                    close the link, as a receiver that ends it\n"
+                 "  silent                   stop answering (the link times out)\n"
+                 "  reset                    reset the link's connection\n"
+                 "  help                     this list\n"
+                 "  quit                     end the receiver (and the program beside it)\n"
+              << std::flush;
+}
+
+// "identity|name|type|protoVersion|deviceVersion|type:state,type:state".
+bool ParseDevice(const std::string& text, SDK_Session::DeviceInfo* device)
+{
+    std::vector<std::string> fields;
+    std::istringstream parts(text);
+    for (std::string field; std::getline(parts, field, '|');)
+        fields.push_back(field);
+    if (fields.size() < 5)
+        return false;
+    device->identity = fields[0];
+    device->name = fields[1];
+    device->type = std::atoi(fields[2].c_str());
+    device->protoVersion = std::atoi(fields[3].c_str());
+    device->deviceVersion = fields[4];
+    if (fields.size() > 5) {
+        std::istringstream functions(fields[5]);
+        for (std::string function; std::getline(functions, function, ',');) {
+            const size_t colon = function.find(':');
+            if (colon == std::string::npos)
+                return false;
+            device->functions.push_back(
+                {std::atoi(function.substr(0, colon).c_str()), std::atoi(function.substr(colon + 1).c_str())});
+        }
+    }
+    return true;
+}
+
+int FileSource(const std::string& kind) { return kind == "document" ? 102 : 101; }
+
 // One command line from standard input; false to quit.
 bool RunCommand(TestReceiver& receiver, const std::string& line)
 {
@@ -64,15 +118,54 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
     } else if (command == "close") {
         receiver.CloseSession();
     } else if (command == "grant") {
-        auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
-        grant->granted = true;
-        grant->devices.push_back(SampleDevice("Phone"));
-        receiver.Push(grant);
+        std::vector<SDK_Session::DeviceInfo> devices;
+        for (std::string text; words >> text;) {
+            SDK_Session::DeviceInfo device;
+            if (!ParseDevice(text, &device)) {
+                std::cout << "not a device: " << text << std::endl;
+                return true;
+            }
+            devices.push_back(device);
+        }
+        if (devices.empty())
+            devices.push_back(SampleDevice("Phone"));
+        receiver.GrantDevices(devices);
+    } else if (command == "withdraw") {
+        receiver.WithdrawGrant();
     } else if (command == "report") {
-        auto report = MakeMessage<SDK_Session::DeviceReportMessage>(1, 114);
-        report->connected = true;
-        report->device = SampleDevice("Tablet");
-        receiver.Push(report);
+        SDK_Session::DeviceInfo device = SampleDevice("Tablet");
+        bool connected = true;
+        for (std::string text; words >> text;) {
+            if (text == "left") {
+                connected = false;
+                continue;
+            }
+            device = SDK_Session::DeviceInfo();
+            if (!ParseDevice(text, &device)) {
+                std::cout << "not a device: " << text << std::endl;
+                return true;
+            }
+        }
+        receiver.ReportDevice(device, connected);
+    } else if (command == "maximum") {
+        int maximum = 0;
+        words >> maximum;
+        receiver.SetMaxWindows(maximum);
+        std::cout << "maximum " << maximum << " from the next link" << std::endl;
+    } else if (command == "offer" || command == "cancel-offer") {
+        std::string kind, name;
+        words >> kind;
+        std::getline(words >> std::ws, name);
+        if ((kind != "photo" && kind != "document") || name.empty()) {
+            std::cout << "usage: " << command << " photo|document NAME" << std::endl;
+            return true;
+        }
+        if (command == "offer")
+            receiver.OfferFile(name, "Offered by the test receiver: " + name + "\n", FileSource(kind));
+        else
+            receiver.CancelFileOffer(name, FileSource(kind));
+    } else if (command == "help") {
+        Help();
     } else if (command == "bitrate") {
         int bitRate = 0;
         words >> bitRate;
@@ -107,20 +200,6 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         auto text = MakeMessage<SDK_Session::UndefinedMessage>(1, 111);
         std::getline(words >> std::ws, text->message);
         receiver.Push(text);
-    } else if (command == "help") {
-        std::cout << "commands:\n"
-                     "  grant          grant this PC control (master mode)\n"
-                     "  report         send a device report (two devices)\n"
-                     "  bitrate N      ask for N kbit/s\n"
-                     "  windows N      say N windows are shown\n"
-                     "  master 0|1     master mode off or on\n"
-                     "  text WORDS     send a text notice\n"
-                     "  pictures       print frames received, decoded, and their size\n"
-                     "  close          close the link, as a receiver that ends it\n"
-                     "  silent         stop answering (the link times out)\n"
-                     "  reset          reset the link's connection\n"
-                     "  quit           end the receiver (and the program beside it)\n"
-                  << std::flush;
     } else if (!command.empty()) {
         std::cout << "unknown command: " << command << " (help lists the commands)" << std::endl;
     }

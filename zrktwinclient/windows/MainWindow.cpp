@@ -81,6 +81,12 @@ MainWindow::MainWindow(AppController* controller, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The dialogs over the main frame go first, the notice and tip dialogs
+    // before the consent card, then the member windows.
+    delete noticeDialog_;
+    noticeDialog_ = nullptr;
+    delete tipDialog_;
+    tipDialog_ = nullptr;
     delete userExperiencePlan_;
     userExperiencePlan_ = nullptr;
 }

@@ -287,6 +287,21 @@ TEST_F(OtaClientTest, ErrorsAndWrongDigestsNeverMakeTheInstaller)
     EXPECT_EQ(stand.AccessLog().size(), before);
 }
 
+// A cancel that arrives after the download was asked for but before its
+// transfer began still stops it.
+TEST_F(OtaClientTest, CancelBeforeTheTransferStartsStopsIt)
+{
+    const std::string bytes = RandomBytes(50000);
+    stand.Serve("update.bin", bytes);
+    Announce(stand.FileUrl("update.bin"), bytes);
+    OtaController::ResetCancel();
+    controller.DownLoadCancel();
+    ASSERT_TRUE(controller.DownLoadNewVersion(path.c_str()));
+    EXPECT_TRUE(progress.finished);
+    EXPECT_FALSE(progress.success);
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
+}
+
 TEST_F(OtaClientTest, CancelDuringASlowTransferKeepsThePart)
 {
     const std::string bytes = RandomBytes(1 << 20);

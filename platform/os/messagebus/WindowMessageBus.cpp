@@ -2,6 +2,7 @@
 
 #include "platform/logging/Logger.h"
 #include "platform/os/RuntimeFolder.h"
+#include "platform/os/UnixSocket.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -63,14 +64,6 @@ std::string EndpointPath(const std::string& endpoint)
     return path;
 }
 
-sockaddr_un UnixAddress(const std::string& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return address;
-}
-
 // Connects without waiting: a receiver whose queue of connections is full
 // takes no post.
 int ConnectNow(const std::string& path)
@@ -123,14 +116,6 @@ int64_t GetInt64(const char* p)
     for (int i = 0; i < 8; ++i)
         bits |= static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     return static_cast<int64_t>(bits);
-}
-
-bool IsSameUser(int fd)
-{
-    ucred credentials{};
-    socklen_t length = sizeof(credentials);
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
-           credentials.uid == geteuid();
 }
 
 }  // namespace
@@ -352,7 +337,7 @@ void WindowMessageEndpoint::Serve()
             const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd < 0)
                 break;
-            if (!IsSameUser(fd)) {
+            if (!PeerIsSameUser(fd)) {
                 ZRLOG(2, "WindowMessageEndpoint::Serve") << "Refused a post of another user to " << endpoint_;
                 close(fd);
                 continue;
