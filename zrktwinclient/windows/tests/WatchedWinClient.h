@@ -2,10 +2,40 @@
 
 #include "zrktwinclient/windows/ZRKTWinClient.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+// Runs `emitter` on a thread of its own, as the controller's and the
+// discovery's threads call in; the GUI thread keeps handling events
+// meanwhile, as a discovery report waits for it.
+inline void FromControllerThread(const std::function<void()>& emitter)
+{
+    std::atomic<bool> done{false};
+    std::thread thread([&] {
+        emitter();
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    thread.join();
+}
+
+// A network report of the given kind (no address without a network).
+inline INetworkMonitor::NetInfoPack Network(int type, const std::string& ip = "192.0.2.1")
+{
+    INetworkMonitor::NetInfoPack info;
+    info.type = static_cast<INetworkMonitor::NetType>(type);
+    info.name = "Office";
+    info.ip = type == INetworkMonitor::NET_NONE ? "" : ip;
+    info.adapter = "zv0";
+    return info;
+}
 
 // The normal-mode window with its calls out of itself recorded instead of
 // made (no controller, no discovery object), and the user's answers to its

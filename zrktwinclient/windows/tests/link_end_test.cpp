@@ -24,28 +24,6 @@
 
 namespace {
 
-void FromControllerThread(const std::function<void()>& emitter)
-{
-    std::atomic<bool> done{false};
-    std::thread thread([&] {
-        emitter();
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    thread.join();
-}
-
-INetworkMonitor::NetInfoPack Network(int type)
-{
-    INetworkMonitor::NetInfoPack info;
-    info.type = static_cast<INetworkMonitor::NetType>(type);
-    info.name = "Office";
-    info.ip = type == INetworkMonitor::NET_NONE ? "" : "192.0.2.1";
-    info.adapter = "zv0";
-    return info;
-}
-
 std::vector<WindowCaptureinfo> ThreeTiles()
 {
     std::vector<WindowCaptureinfo> list(3);

@@ -25,35 +25,6 @@
 
 Q_DECLARE_METATYPE(ZRKTWinClient::Page)
 
-namespace {
-
-// Runs `emitter` on a thread of its own, as the controller's and the
-// discovery's threads call in; the GUI thread keeps handling events
-// meanwhile, as a discovery report waits for it.
-void FromControllerThread(const std::function<void()>& emitter)
-{
-    std::atomic<bool> done{false};
-    std::thread thread([&] {
-        emitter();
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    thread.join();
-}
-
-INetworkMonitor::NetInfoPack Network(int type, const std::string& ip = "192.0.2.1")
-{
-    INetworkMonitor::NetInfoPack info;
-    info.type = static_cast<INetworkMonitor::NetType>(type);
-    info.name = "Office";
-    info.ip = type == 3 ? "" : ip;
-    info.adapter = "zv0";
-    return info;
-}
-
-}  // namespace
-
 class WinClientTest : public QObject {
     Q_OBJECT
 
