@@ -51,6 +51,8 @@ bool H264Encoder::Open(const EncoderSettings& settings) {
     context_->rc_buffer_size = int(bitRate / 2);
     context_->max_b_frames = 0;
     context_->gop_size = settings.frameRate * 10;
+    if (settings.qpMin > 0)
+        context_->qmin = settings.qpMin;
     context_->thread_count = settings.threads < 1 ? 1 : settings.threads;
     av_opt_set(context_->priv_data, "preset", "ultrafast", 0);
     av_opt_set(context_->priv_data, "tune", "zerolatency", 0);

@@ -25,6 +25,8 @@ public:
 
     void SetTarget(const CaptureTarget& target);
     EncodeStatus EncodeNext(EncodedVideoFrame* out, AreaResult* area = nullptr);
+    // The picture the last EncodeNext encoded, until the next call.
+    const I420Frame& LastPicture() const { return picture_; }
 
 private:
     ScreenGrabber grabber_;

@@ -84,6 +84,18 @@ private slots:
         QCOMPARE(client.Form()->btn_close->geometry(), QRect(client.width() - 35, 10, 20, 20));
     }
 
+    // With a virtual monitor above the primary, the primary's area does not
+    // start at the desktop's origin: maximised, the window fills that area.
+    void maximisedFillsThePrimaryAreaWhereverItLies()
+    {
+        ZRRevresePlayClient::SetAvailableGeometrySource([] { return QRect(0, 1080, 1920, 1040); });
+        ZRRevresePlayClient client;
+        emit client.reverseScreenRespStart(1920, 1080);
+        client.Form()->btn_change_window_max->click();
+        QVERIFY(client.IsMaximised());
+        QCOMPARE(client.geometry(), QRect(0, 1080, 1920, 1040));
+    }
+
     void receiverSizesBeyondTheDecoderAreRefused_data()
     {
         QTest::addColumn<QSize>("receiver");
@@ -268,6 +280,25 @@ private slots:
                           Qt::NoButton, {});
         QApplication::sendEvent(&client, &hover);
         QCOMPARE(client.pos(), start + QPoint(40, 30));
+
+        // The exit handle: dragged, it moves and stays; clicked, it exits.
+        QFrame* handle = client.Form()->QFrameExit;
+        QSignalSpy exited(&client, &ZRRevresePlayClient::WindowExitSignal);
+        const QPoint grip = handle->geometry().topLeft() + QPoint(40, 18);
+        const QPoint handleAt = handle->pos();
+        client.Renderer()->setGeometry(0, 40, client.width(), client.height() - 40);
+        QTest::mousePress(&client, Qt::LeftButton, {}, grip);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(100, 60)),
+                         client.mapToGlobal(grip + QPoint(100, 60)), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&client, &drag);
+        QTest::mouseRelease(&client, Qt::LeftButton, {}, grip + QPoint(100, 60));
+        QCOMPARE(handle->pos(), handleAt + QPoint(100, 60));
+        QTest::qWait(300);
+        QCOMPARE(exited.count(), 0);
+        const QPoint moved = handle->geometry().topLeft() + QPoint(40, 18);
+        QTest::mousePress(&client, Qt::LeftButton, {}, moved);
+        QTest::mouseRelease(&client, Qt::LeftButton, {}, moved);
+        QTRY_COMPARE(exited.count(), 1);
     }
 };
 

@@ -4,6 +4,8 @@
 #include "ui_ZRSettingDialog.h"
 #include "ui_ZRUserExperiencePlan.h"
 
+#include "zrktwinclient/Controller/YFFirebaseConrtoller.h"
+#include "zrktwinclient/windows/YFTipDialog.h"
 #include "zrktwinclient/windows/ZRSettingDialog.h"
 #include "zrktwinclient/windows/ZRSystemTray.h"
 #include "zrktwinclient/windows/ZRUserExperiencePlan.h"
@@ -141,6 +143,46 @@ private slots:
         ConsentWindow window;
         QCOMPARE(Shown(window), -1);
         QVERIFY(OrbiskReport::IsReporting());
+    }
+
+    // With a notice published, the real notice dialog shows it only once
+    // the consent is settled.
+    void firstNoticeWaitsForTheConsent_data()
+    {
+        QTest::addColumn<bool>("privacyAgreed");
+        QTest::addColumn<bool>("termsAgreed");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<int>("card");  // the consent card left (-1 none)
+        QTest::addColumn<bool>("noticeShown");
+        QTest::newRow("settled: at start") << true << true << "" << -1 << true;
+        QTest::newRow("first start: not before the answers") << false << false << "" << 0 << false;
+        QTest::newRow("first start, agree twice") << false << false << "aa" << -1 << true;
+        QTest::newRow("plan rejected") << true << false << "r" << -1 << true;
+        QTest::newRow("privacy only missing, agreed: none in this run") << false << true << "a" << -1 << false;
+    }
+    void firstNoticeWaitsForTheConsent()
+    {
+        QFETCH(bool, privacyAgreed);
+        QFETCH(bool, termsAgreed);
+        QFETCH(QString, answers);
+        QFETCH(int, card);
+        QFETCH(bool, noticeShown);
+        FreshSettings settings;
+        ZRConfigSys::SetAgreePrivacyPolicy(privacyAgreed);
+        ZRConfigSys::SetAgreeTermsofService(termsAgreed);
+        FirebaseConfig::RemoteConfig published;
+        FirebaseConfig::RemoteMessage notice;
+        notice.title = "Welcome";
+        notice.text = "A notice for every receiver";
+        published.messages.push_back(notice);
+        YFFirebaseConrtoller::GetInstance()->OnRemoteConfig(published);
+
+        TestWindow window;
+        for (const QChar answer : answers)
+            Answer(window, answer == 'a');
+        QCOMPARE(Shown(window), card);
+        QCOMPARE(!window.NoticeDialog()->isHidden(), noticeShown);
+        YFFirebaseConrtoller::GetInstance()->OnRemoteConfig(FirebaseConfig::RemoteConfig());
     }
 
     // Leaving the plan from the settings page: "not now" keeps the page's

@@ -19,20 +19,19 @@
 #include "platform/ZRMediaPlayService/media/ScreenEncoder.h"
 #include "platform/ZRMediaPlayService/media/StreamPipeline.h"
 #include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
+#include "platform/os/ProgramRunner.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,21 +41,23 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
 using namespace zr::media;
 using Clock = std::chrono::steady_clock;
 
-// Both runs of ours encode at this rate; ffmpeg at its own default.
+// Every run, ours and ffmpeg's, encodes at this rate with this quality
+// floor, so bytes and quality compare like with like.
 constexpr int kBitRateKbps = 8000;
+const int kQpMin = EncoderSettings{}.qpMin;
 
 struct Figures {
     double fps = 0;
     double latencyMedianMs = -1;
     double latencyP95Ms = -1;
     double bytesPerFrame = -1;
+    double psnrDb = -1;  // of the decoded stream against the encoder's input
     double cpuSeconds = 0;
     double peakMb = 0;
     bool ok = false;
@@ -74,10 +75,35 @@ double Percentile(std::vector<int64_t> values, double p) {
     return values[std::min(values.size() - 1, size_t(p * double(values.size())))] / 1000.0;
 }
 
-void PrintResult(double fps, const std::vector<int64_t>& latencies, double bytesPerFrame) {
-    std::printf("RESULT %f %f %f %f\n", fps, Percentile(latencies, 0.5), Percentile(latencies, 0.95),
-                bytesPerFrame);
+void PrintResult(double fps, const std::vector<int64_t>& latencies, double bytesPerFrame,
+                 double psnrDb = -1) {
+    std::printf("RESULT %f %f %f %f %f\n", fps, Percentile(latencies, 0.5),
+                Percentile(latencies, 0.95), bytesPerFrame, psnrDb);
     std::fflush(stdout);
+}
+
+// The peak signal-to-noise ratio of a decoded picture against the
+// picture that was encoded, over all three planes (as x264 reports its
+// "Avg"); 100 for an exact copy.
+double PicturePsnr(const I420Frame& original, uint8_t** planes, const int* pitches) {
+    double squares = 0;
+    size_t samples = 0;
+    for (int p = 0; p < 3; ++p) {
+        const int w = p ? original.Width() / 2 : original.Width();
+        const int h = p ? original.Height() / 2 : original.Height();
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* a = original.Plane(p) + size_t(y) * size_t(original.Pitch(p));
+            const uint8_t* b = planes[p] + size_t(y) * size_t(pitches[p]);
+            for (int x = 0; x < w; ++x) {
+                const int d = int(a[x]) - int(b[x]);
+                squares += double(d * d);
+            }
+        }
+        samples += size_t(w) * size_t(h);
+    }
+    if (squares == 0 || samples == 0)
+        return 100;
+    return 10.0 * std::log10(255.0 * 255.0 * double(samples) / squares);
 }
 
 // The bare pipeline on one thread, paced at the frame rate: the desktop,
@@ -92,9 +118,18 @@ int RunBare(int seconds, int fps, uint32_t window) {
                              : CaptureTarget{CaptureTarget::Kind::Desktop, 0});
     std::vector<int64_t> latencies;
     uint64_t frames = 0, bytes = 0;
-    H264Decoder decoder([&](int, int, uint8_t**, int*, int64_t pts) {
+    double psnrSum = 0;
+    uint64_t psnrFrames = 0;
+    bool counting = false;
+    // One frame in, one out: the decoded picture is the one just encoded.
+    H264Decoder decoder([&](int w, int h, uint8_t** planes, int* pitches, int64_t pts) {
         latencies.push_back(NowUs() - pts);
         ++frames;
+        const I420Frame& original = encoder.LastPicture();
+        if (counting && original.Width() == w && original.Height() == h) {
+            psnrSum += PicturePsnr(original, planes, pitches);
+            ++psnrFrames;
+        }
     });
     const auto interval = std::chrono::microseconds(1000000 / fps);
     const auto start = Clock::now(), warm = start + std::chrono::seconds(1),
@@ -109,7 +144,7 @@ int RunBare(int seconds, int fps, uint32_t window) {
             next = Clock::now();
         if (encoder.EncodeNext(&frame) != EncodeStatus::Encoded)
             return 1;
-        const bool counting = Clock::now() >= warm;
+        counting = Clock::now() >= warm;
         const uint64_t before = frames;
         decoder.Decode(frame.bytes.data(), frame.bytes.size(), frame.presentationTimeUs);
         if (!counting && frames > before)
@@ -119,7 +154,8 @@ int RunBare(int seconds, int fps, uint32_t window) {
             bytes += frame.bytes.size();
         }
     }
-    PrintResult(double(measured) / seconds, latencies, measured ? double(bytes) / measured : 0);
+    PrintResult(double(measured) / seconds, latencies, measured ? double(bytes) / measured : 0,
+                psnrFrames ? psnrSum / double(psnrFrames) : -1);
     return 0;
 }
 
@@ -183,39 +219,17 @@ int RunSession(int seconds, int fps) {
 
 // Runs a program, collecting its output, CPU time and peak memory.
 Figures RunChild(const std::vector<std::string>& argv, std::string* output) {
+    zr::os::ProgramRunOptions options;
+    options.argv = argv;
+    options.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::WithOutput;
+    auto run = zr::os::RunProgram(options);
     Figures figures;
-    int out[2];
-    if (pipe(out) != 0)
+    if (!run.started)
         return figures;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return figures;
-    }
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        output->append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    figures.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    figures.peakMb = double(usage.ru_maxrss) / 1024.0;
-    figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    *output += run.output;
+    figures.cpuSeconds = run.cpuSeconds;
+    figures.peakMb = double(run.peakMemoryKb) / 1024.0;
+    figures.ok = run.Succeeded();
     return figures;
 }
 
@@ -226,8 +240,9 @@ Figures RunOurs(const char* self, const char* mode, int seconds, int fps) {
                                &output);
     const auto at = output.find("RESULT ");
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at, "RESULT %lf %lf %lf %lf", &figures.fps,
-                    &figures.latencyMedianMs, &figures.latencyP95Ms, &figures.bytesPerFrame) != 4) {
+        std::sscanf(output.c_str() + at, "RESULT %lf %lf %lf %lf %lf", &figures.fps,
+                    &figures.latencyMedianMs, &figures.latencyP95Ms, &figures.bytesPerFrame,
+                    &figures.psnrDb) != 5) {
         std::fprintf(stderr, "%s run failed:\n%s\n", mode, output.c_str());
         figures.ok = false;
     }
@@ -242,12 +257,18 @@ Figures RunFfmpeg(int seconds, int fps) {
                                 "x11grab", "-framerate", std::to_string(fps), "-video_size",
                                 "1920x1080", "-i", display ? display : ":0", "-t",
                                 std::to_string(seconds + 1), "-c:v", "libx264", "-preset",
-                                "ultrafast", "-tune", "zerolatency", "-f", "h264", "-y",
-                                "/dev/null"},
+                                "ultrafast", "-tune", "zerolatency", "-b:v",
+                                std::to_string(kBitRateKbps) + "k", "-maxrate",
+                                std::to_string(kBitRateKbps) + "k", "-bufsize",
+                                std::to_string(kBitRateKbps / 2) + "k", "-qmin",
+                                std::to_string(kQpMin), "-threads",
+                                std::to_string(DefaultEncoderThreads()), "-pix_fmt", "yuv420p", "-psnr", "-f", "h264",
+                                "-y", "/dev/null"},
                                &output);
     // The summary line: "frame=  660 fps= 60 ... video:12345kB".
     std::smatch match;
-    std::regex frameCount(R"(frame=\s*(\d+))"), videoSize(R"(video:(\d+)kB)");
+    std::regex frameCount(R"(frame=\s*(\d+))"), videoSize(R"(video:(\d+)kB)"),
+        psnr(R"(PSNR Mean .*Avg:([0-9.]+))");
     std::string last;
     for (auto it = std::sregex_iterator(output.begin(), output.end(), frameCount);
          it != std::sregex_iterator(); ++it)
@@ -261,6 +282,8 @@ Figures RunFfmpeg(int seconds, int fps) {
     figures.fps = frames / (seconds + 1);
     if (std::regex_search(output, match, videoSize))
         figures.bytesPerFrame = std::atof(match[1].str().c_str()) * 1024.0 / frames;
+    if (std::regex_search(output, match, psnr))
+        figures.psnrDb = std::atof(match[1].str().c_str());
     return figures;
 }
 
@@ -279,17 +302,19 @@ std::string Ratio(double a, double b) {
 }
 
 void PrintRow(const char* name, const Figures& f) {
-    std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", name, Cell(f.fps, "%.1f").c_str(),
+    std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", name, Cell(f.fps, "%.1f").c_str(),
                 Cell(f.latencyMedianMs, "%.1f").c_str(), Cell(f.latencyP95Ms, "%.1f").c_str(),
-                Cell(f.bytesPerFrame, "%.0f").c_str(), Cell(f.cpuSeconds, "%.2f").c_str(),
+                Cell(f.bytesPerFrame, "%.0f").c_str(), Cell(f.psnrDb, "%.1f").c_str(),
+                Cell(f.cpuSeconds, "%.2f").c_str(),
                 Cell(f.peakMb, "%.1f").c_str());
 }
 
 void PrintRatio(const char* name, const Figures& a, const Figures& b) {
-    std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", name, Ratio(a.fps, b.fps).c_str(),
+    std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", name, Ratio(a.fps, b.fps).c_str(),
                 Ratio(a.latencyMedianMs, b.latencyMedianMs).c_str(),
                 Ratio(a.latencyP95Ms, b.latencyP95Ms).c_str(),
                 Ratio(a.bytesPerFrame, b.bytesPerFrame).c_str(),
+                Ratio(a.psnrDb, b.psnrDb).c_str(),
                 Ratio(a.cpuSeconds, b.cpuSeconds).c_str(), Ratio(a.peakMb, b.peakMb).c_str());
 }
 
@@ -343,16 +368,18 @@ int main(int argc, char** argv) {
     painting = false;
     painter.join();
 
-    std::printf("casting %dx%d with moving content at %d fps, %d kbit/s, for %d s; %u cores\n", 1920,
-                1080, fps, kBitRateKbps, seconds, std::thread::hardware_concurrency());
-    std::printf("%-28s %8s %10s %10s %12s %9s %9s\n", "", "fps", "lat med ms", "lat p95 ms",
-                "bytes/frame", "CPU s", "peak MB");
+    std::printf("casting %dx%d with moving content at %d fps, %d kbit/s, QP floor %d, for %d s; "
+                "%u cores\n",
+                1920, 1080, fps, kBitRateKbps, kQpMin, seconds, std::thread::hardware_concurrency());
+    std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", "", "fps", "lat med ms", "lat p95 ms",
+                "bytes/frame", "PSNR dB", "CPU s", "peak MB");
     PrintRow("session to test receiver", stream);
     PrintRow("bare pipeline", bare);
     PrintRow("bare pipeline, one window", window);
     PrintRow("ffmpeg x11grab + libx264", ffmpeg);
     PrintRatio("session / bare", stream, bare);
     PrintRatio("session / ffmpeg", stream, ffmpeg);
+    PrintRatio("bare / ffmpeg", bare, ffmpeg);
     PrintRatio("one window / desktop", window, bare);
     return stream.ok && bare.ok && window.ok && ffmpeg.ok ? 0 : 1;
 }

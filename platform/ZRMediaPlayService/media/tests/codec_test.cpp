@@ -116,6 +116,38 @@ TEST_F(CodecTest, ALowerBitRateMakesSmallerFrames) {
     EXPECT_LT(low * 3, high) << low << " vs " << high;
 }
 
+TEST_F(CodecTest, TheQualityFloorKeepsACalmPictureFromTakingTheWholeBitRate) {
+    // A smooth picture sliding a little each frame: cheap to code well,
+    // so without a floor the rate control spends the whole rate on it.
+    SolidBgra picture(640, 360, {0, 0, 0});
+    auto encodeSliding = [&](int qpMin) {
+        H264Encoder encoder;
+        EncoderSettings settings{640, 360, 8000, 30, 2};
+        settings.qpMin = qpMin;
+        EXPECT_TRUE(encoder.Open(settings));
+        size_t total = 0;
+        I420Frame i420;
+        for (int i = 0; i < 40; ++i) {
+            for (int y = 0; y < 360; ++y)
+                for (int x = 0; x < 640; ++x) {
+                    uint8_t* p = &picture.pixels[size_t(y * 640 + x) * 4];
+                    p[0] = uint8_t((x + 3 * i) / 3);
+                    p[1] = uint8_t((y + x / 7 + 2 * i) / 2);
+                    p[2] = uint8_t(((x * y) >> 9) + i);
+                }
+            converter_.Convert(picture.view, 640, 360, &i420);
+            EncodedVideoFrame out;
+            EXPECT_TRUE(encoder.Encode(i420, pts_ += 33333, &out));
+            if (i >= 20)
+                total += out.bytes.size();
+        }
+        return total;
+    };
+    const size_t floored = encodeSliding(EncoderSettings{}.qpMin);
+    const size_t unfloored = encodeSliding(0);
+    EXPECT_LT(floored * 4, unfloored) << floored << " vs " << unfloored;
+}
+
 TEST_F(CodecTest, CorruptVideoIsSkippedAndDecodingGoesOn) {
     H264Encoder encoder;
     ASSERT_TRUE(encoder.Open({320, 240, 2000, 30, 1}));
