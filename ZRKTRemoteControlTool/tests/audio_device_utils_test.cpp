@@ -1,7 +1,6 @@
 #include "ZRKTRemoteControlTool/ZRAudioDeviceUtils.h"
 #include "platform/os/audio/FakeAudioDeviceSystem.h"
 #include "platform/os/audio/PactlAudioDeviceSystem.h"
-#include "platform/os/audio/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -103,10 +102,6 @@ TEST(AudioDeviceSystemTest, SinkListAndInstallerFromAFolderWithBlanks)
     EXPECT_EQ(arguments, "enable|");
     EXPECT_FALSE(system.RunInstaller(folder + "/missing.sh", "enable"));
 
-    std::string output;
-    int exitCode = 0;
-    EXPECT_TRUE(zr::os::RunProgram({"/bin/sh", "-c", "sleep 5"}, &output, &exitCode, 100));
-    EXPECT_EQ(exitCode, -1) << "a program over its time limit is killed";
     const std::string command = "rm -rf '" + folder + "'";
     (void)std::system(command.c_str());
 }

@@ -10,6 +10,7 @@
 #include "platform/os/input/RecordingInputInjector.h"
 
 #include "LogCapture.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -53,17 +54,7 @@ void SendRecord(int fd, const std::shared_ptr<ControlMessageHeader>& record)
     ASSERT_EQ(send(fd, frame->data, frame->size, MSG_NOSIGNAL), frame->size);
 }
 
-template <typename Predicate>
-bool WaitUntil(Predicate predicate, std::chrono::milliseconds timeout = 5s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (predicate())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return predicate();
-}
+using zr::test::WaitUntil;
 
 class RemoteControlServerTest : public ::testing::Test {
 protected:

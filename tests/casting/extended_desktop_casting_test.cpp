@@ -6,6 +6,7 @@
 
 #include "platform/os/windowsystem/MonitorLayout.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
+#include "tests/support/Wait.h"
 
 #include <sys/stat.h>
 
@@ -17,14 +18,6 @@ std::vector<zr::os::MonitorInfo> Monitors()
 {
     auto windows = zr::os::OpenX11WindowSystem();
     return windows ? windows->Monitors() : std::vector<zr::os::MonitorInfo>{};
-}
-
-template <typename Predicate>
-bool WaitUntil(Predicate predicate)
-{
-    for (int i = 0; i < 800 && !predicate(); ++i)
-        std::this_thread::sleep_for(50ms);
-    return predicate();
 }
 
 class ExtendedDesktopCastingTest : public CastingSessionTest {
@@ -50,7 +43,7 @@ TEST_F(ExtendedDesktopCastingTest, MirrorExtendSendsTheVirtualMonitorAndMirrorDe
 {
     ASSERT_EQ(Monitors().size(), 1u);
     ASSERT_TRUE(ZRConfigSys::StartExtendScreenExe());
-    ASSERT_TRUE(WaitUntil([] { return !zr::os::FindExtendedScreen(Monitors()).IsEmpty(); }))
+    ASSERT_TRUE(zr::test::WaitUntil([] { return !zr::os::FindExtendedScreen(Monitors()).IsEmpty(); }, std::chrono::seconds(40)))
         << "the virtual monitor appears above the primary one";
     const WindowRect extended = zr::os::FindExtendedScreen(Monitors());
     const WindowRect primary = zr::os::FindPrimaryScreen(Monitors());
@@ -86,7 +79,7 @@ TEST_F(ExtendedDesktopCastingTest, MirrorExtendSendsTheVirtualMonitorAndMirrorDe
     client.streamPlay->StopPushingAndInform();
 
     ZRConfigSys::CloseExtendScreenExe();
-    EXPECT_TRUE(WaitUntil([] { return Monitors().size() == 1; }));
+    EXPECT_TRUE(zr::test::WaitUntil([] { return Monitors().size() == 1; }, std::chrono::seconds(40)));
     EXPECT_EQ(zr::os::FindPrimaryScreen(Monitors()), (WindowRect{0, 0, 1920, 1080})) << "the layout is back";
 }
 

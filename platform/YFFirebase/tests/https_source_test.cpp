@@ -1,5 +1,5 @@
 #include "platform/YFFirebase/HttpsRemoteConfigSource.h"
-#include "platform/ZRTools/CommandOutput.h"
+#include "platform/os/ProgramRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,14 @@ public:
         char pattern[] = "/tmp/zr-https-XXXXXX";
         folder_ = mkdtemp(pattern);
         std::ofstream(folder_ + "/notices.json") << R"({"status":5,"messages":[{"title":"Over HTTPS"}]})";
-        ready_ = zr::tools::CommandOutput({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                                           folder_ + "/key.pem", "-out", folder_ + "/cert.pem", "-days", "1",
-                                           "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
-                                          30000)
-                     .has_value();
+        zr::os::ProgramRunOptions makeCertificate;
+        makeCertificate.argv = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                folder_ + "/key.pem", "-out", folder_ + "/cert.pem", "-days", "1",
+                                "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"};
+        makeCertificate.timeLimitMs = 30000;
+        makeCertificate.outputCap = 64 * 1024;
+        makeCertificate.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::Discard;
+        ready_ = zr::os::RunProgram(makeCertificate).Succeeded();
         if (!ready_)
             return;
         int ends[2];
