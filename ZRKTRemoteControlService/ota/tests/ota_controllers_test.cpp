@@ -234,6 +234,9 @@ TEST_F(OtaControllersTest, FailedDownloadDropsThePartOnlineKeepsItOfflineAndACan
         Send(DataKey::DownloadRequest);
         final = WaitForFinal(from);
         EXPECT_FALSE(final.success);
+        // The host cleans up right after its final report.
+        for (int i = 0; i < 100 && isOnline && access(part.c_str(), F_OK) == 0; ++i)
+            std::this_thread::sleep_for(50ms);
         std::this_thread::sleep_for(100ms);
         EXPECT_EQ(access(part.c_str(), F_OK) == 0, !isOnline) << "online " << isOnline;
     }
