@@ -4,6 +4,7 @@
 #include "ZRKTRemoteControlService/ota/OtaController.h"
 #include "ZRKTRemoteControlService/ota/OtaPaths.h"
 #include "platform/ZRTools/ZRConfigSys.h"
+#include "platform/os/ProgramRunner.h"
 #include "platform/logging/Logger.h"
 
 #include <ifaddrs.h>
@@ -361,22 +362,16 @@ void OtaControllers::RunInstaller(bool forced)
     }
     const std::string script = installFolder_ + "/" + (forced ? kForcedInstaller : kNormalInstaller);
     ZRLOG(1, tag) << "start run cmd   " << script << " " << installer;
-    std::vector<char*> argv{const_cast<char*>(script.c_str()), const_cast<char*>(installer.c_str()), nullptr};
-    const pid_t child = fork();
-    if (child == 0) {
-        if (chdir(installFolder_.c_str()) != 0)
-            _exit(126);
-        execv(script.c_str(), argv.data());
-        _exit(127);
-    }
-    if (child < 0) {
+    zr::os::ProgramRunOptions options;
+    options.argv = {script, installer};
+    options.captureOutput = false;
+    options.workingFolder = installFolder_;
+    const auto run = zr::os::RunProgram(options);
+    if (!run.started) {
         ZRLOG(3, tag) << "cannot start " << script;
         return;
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    ZRLOG(1, tag) << "installer ended with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    ZRLOG(1, tag) << "installer ended with " << run.exitStatus;
 }
 
 bool OtaControllers::IsOnline() const { return online_(); }

@@ -8,6 +8,9 @@
 #include "platform/os/messagebus/WindowMessageBus.h"
 #include "platform/os/session/SessionNotification.h"
 #include "shared/HostLinkNames.h"
+#include "tests/support/QtApplicationEnvironment.h"
+#include "tests/support/TemporaryHome.h"
+#include "tests/support/Wait.h"
 #include "zrktwinclient/windows/MainWindowHostLink.h"
 #include "zrktwinclient/windows/NativeMessageQueue.h"
 
@@ -24,35 +27,14 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-bool ProcessUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (done())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return done();
-}
-
-void ProcessFor(std::chrono::milliseconds duration)
-{
-    (void)ProcessUntil([] { return false; }, duration);
-}
+using zr::test::ProcessEventsFor;
+using zr::test::ProcessEventsUntil;
 
 class GuiHostLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-gui-host-XXXXXX";
-        home_ = mkdtemp(pattern);
-        const std::string runtime = home_ + "/run";
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home_ + "/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+        home_ = std::make_unique<zr::test::TemporaryHome>("zr-gui-host", zr::test::TemporaryHome::Runtime::Private);
         unsetenv("DISPLAY");
         setenv("PATH", "/nonexistent", 1);
     }
@@ -76,20 +58,18 @@ protected:
     {
         link_.reset();
         AppBarMessage::SetFullScreenProbe(nullptr);
-        const std::string command = "/bin/rm -rf '" + home_ + "'";
-        (void)std::system(command.c_str());
     }
 
     // Whether the port messages stop: none arrive in `quiet` after a wait.
     bool PortMessagesStop()
     {
-        ProcessFor(300ms);
+        ProcessEventsFor(300ms);
         const int seen = portMessages_;
-        ProcessFor(300ms);
+        ProcessEventsFor(300ms);
         return portMessages_ == seen;
     }
 
-    std::string home_;
+    std::unique_ptr<zr::test::TemporaryHome> home_;
     std::unique_ptr<MainWindowHostLink> link_;
     std::vector<bool> fullScreenReports_;
     int portMessages_ = 0;
@@ -112,13 +92,13 @@ TEST_F(GuiHostLinkTest, AHostStartedLaterConnectsTheClient)
     OpenGui();
     HostProcess host;
     ASSERT_TRUE(host.Start());
-    ASSERT_TRUE(ProcessUntil([&] { return portMessages_ == 1; }));
-    ASSERT_TRUE(ProcessUntil([&] {
+    ASSERT_TRUE(ProcessEventsUntil([&] { return portMessages_ == 1; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] {
         const auto lines = clientLog_.Lines();
         return !lines.empty() && lines[0] == "RemoteControlClient::WorkingFunc: Thread start";
     }));
     // Connected: the host has nothing more to announce when asked.
-    ProcessFor(200ms);
+    ProcessEventsFor(200ms);
     Remote().SendClientStartMessage();
     EXPECT_TRUE(PortMessagesStop());
     EXPECT_EQ(portMessages_, 1);
@@ -132,11 +112,11 @@ TEST_F(GuiHostLinkTest, TheClientStartMessageBringsThePortUntilConnected)
 {
     HostProcess host;
     ASSERT_TRUE(host.Start());
-    ASSERT_TRUE(ProcessUntil([] { return zr::os::FindWindowEndpoint(kRemoteControlServiceWindowClass); }));
-    ProcessFor(100ms);
+    ASSERT_TRUE(ProcessEventsUntil([] { return zr::os::FindWindowEndpoint(kRemoteControlServiceWindowClass); }));
+    ProcessEventsFor(100ms);
     OpenGui();
     Remote().SendClientStartMessage();
-    ASSERT_TRUE(ProcessUntil([&] { return portMessages_ >= 1; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return portMessages_ >= 1; }));
     EXPECT_TRUE(PortMessagesStop());
     // Every port message restarted the client on the same port: one
     // connection, no failure.
@@ -159,12 +139,12 @@ TEST_F(GuiHostLinkTest, UnlockBroadcastsASettingChangeOnceAndOtherSessionNotices
                            SessionNotification::WTS_SESSION_UNLOCK})
         ASSERT_TRUE(zr::os::PostWindowMessage(kMainWindowEndpoint, session, notice, 0));
     int settingChanges = 0;
-    ProcessUntil([&] {
+    ProcessEventsUntil([&] {
         for (const auto& message : observer.Receive())
             settingChanges += message.message == SessionNotification::SettingChangeMessage();
         return settingChanges >= 2;
     });
-    ProcessFor(200ms);
+    ProcessEventsFor(200ms);
     for (const auto& message : observer.Receive())
         settingChanges += message.message == SessionNotification::SettingChangeMessage();
     EXPECT_EQ(settingChanges, 2);
@@ -176,10 +156,10 @@ TEST_F(GuiHostLinkTest, FullScreenNoticesReachTheController)
     AppBarMessage::SetFullScreenProbe([] { return fullScreen.load(); });
     OpenGui();
     fullScreen = true;
-    ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 1; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fullScreenReports_.size() == 1; }));
     fullScreen = false;
-    ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 2; }));
-    ProcessFor(700ms);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fullScreenReports_.size() == 2; }));
+    ProcessEventsFor(700ms);
     EXPECT_EQ(fullScreenReports_, (std::vector<bool>{true, false}));
 
     // Other app-bar notices pass by.
@@ -187,23 +167,11 @@ TEST_F(GuiHostLinkTest, FullScreenNoticesReachTheController)
     ASSERT_TRUE(zr::os::PostWindowMessage(kMainWindowEndpoint, AppBarMessage::Message(), 1, 1));
     ASSERT_TRUE(zr::os::PostWindowMessage(kMainWindowEndpoint, AppBarMessage::Message(),
                                           AppBarMessage::ABN_FULLSCREENAPP, 7));
-    ASSERT_TRUE(ProcessUntil([&] { return fullScreenReports_.size() == 3; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fullScreenReports_.size() == 3; }));
     EXPECT_TRUE(fullScreenReports_.back());
 }
 
 // The queue's socket notifier needs the application object.
-class QtApplication : public ::testing::Environment {
-public:
-    void SetUp() override { app_ = std::make_unique<QCoreApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[20] = "gui_host_link_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QCoreApplication> app_;
-};
-
-const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new QtApplication);
+const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new zr::test::QtApplicationEnvironment(zr::test::QtApplicationEnvironment::Kind::Core));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ZRKTRemoteControlTool/RemoteControlClient.h"
 #include "platform/os/messagebus/WindowMessageBus.h"
 #include "shared/HostLinkNames.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,7 @@ class HostProgramTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-host-XXXXXX";
-        home_ = mkdtemp(pattern);
-        const std::string runtime = home_ + "/run";
-        mkdir(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home_ + "/data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home_ + "/config").c_str(), 1);
+        home_ = std::make_unique<zr::test::TemporaryHome>("zr-host", zr::test::TemporaryHome::Runtime::Private);
         // No display and no sound server: the host's injection and audio
         // steps stay inert here.
         unsetenv("DISPLAY");
@@ -54,8 +49,6 @@ protected:
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        const std::string command = "/bin/rm -rf '" + home_ + "'";
-        (void)std::system(command.c_str());
     }
 
     pid_t StartHost()
@@ -117,7 +110,7 @@ protected:
         return false;
     }
 
-    std::string home_;
+    std::unique_ptr<zr::test::TemporaryHome> home_;
     std::string program_;
     std::vector<pid_t> hosts_;
     const uint32_t portNotify_ = zr::os::RegisterWindowMessage(kPortNotifyMessageName);

@@ -1,7 +1,7 @@
 #include "ZRKTRemoteControlTool/ZRAudioDeviceUtils.h"
 #include "platform/os/audio/FakeAudioDeviceSystem.h"
 #include "platform/os/audio/PactlAudioDeviceSystem.h"
-#include "platform/os/audio/ProgramRun.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,8 +86,8 @@ TEST(AudioDeviceSystemTest, SinkListAndInstallerFromAFolderWithBlanks)
                   "7\tqnvad\tmodule-null-sink.c\tfloat32le 2ch 48000Hz\tIDLE\n\n"),
               (std::vector<std::string>{"alsa_output.pci.analog-stereo", "qnvad"}));
 
-    char pattern[] = "/tmp/zr audio XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr audio ");
+    const std::string folder = temporary.Path();
     const std::string script = folder + "/v_audio_install.sh";
     const std::string record = folder + "/ran with";
     {
@@ -103,12 +103,6 @@ TEST(AudioDeviceSystemTest, SinkListAndInstallerFromAFolderWithBlanks)
     EXPECT_EQ(arguments, "enable|");
     EXPECT_FALSE(system.RunInstaller(folder + "/missing.sh", "enable"));
 
-    std::string output;
-    int exitCode = 0;
-    EXPECT_TRUE(zr::os::RunProgram({"/bin/sh", "-c", "sleep 5"}, &output, &exitCode, 100));
-    EXPECT_EQ(exitCode, -1) << "a program over its time limit is killed";
-    const std::string command = "rm -rf '" + folder + "'";
-    (void)std::system(command.c_str());
 }
 
 }  // namespace

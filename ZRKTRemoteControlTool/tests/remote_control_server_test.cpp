@@ -10,6 +10,8 @@
 #include "platform/os/input/RecordingInputInjector.h"
 
 #include "LogCapture.h"
+#include "tests/support/Wait.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,24 +55,13 @@ void SendRecord(int fd, const std::shared_ptr<ControlMessageHeader>& record)
     ASSERT_EQ(send(fd, frame->data, frame->size, MSG_NOSIGNAL), frame->size);
 }
 
-template <typename Predicate>
-bool WaitUntil(Predicate predicate, std::chrono::milliseconds timeout = 5s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (predicate())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return predicate();
-}
+using zr::test::WaitUntil;
 
 class RemoteControlServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-remote-XXXXXX";
-        home_ = mkdtemp(pattern);
+        home_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
         ZRConfigSys::Unload();
         ZRConfigSys::SetExtendScreen(false);
@@ -94,8 +85,6 @@ protected:
         ExtendScreenMonitor::SetMonitorSource(nullptr);
         zr::os::SetAudioDeviceSystem(nullptr);
         ZRConfigSys::Unload();
-        const std::string command = "rm -rf '" + home_ + "'";
-        (void)std::system(command.c_str());
     }
 
     RemoteControlClient* ConnectedClient()
@@ -125,6 +114,7 @@ protected:
         return calls;
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-remote"};
     std::string home_;
     std::shared_ptr<zr::os::RecordingInputInjector> injector_ =
         std::make_shared<zr::os::RecordingInputInjector>(zr::os::ScreenSize{1920, 1080});

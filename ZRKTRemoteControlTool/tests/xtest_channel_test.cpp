@@ -6,15 +6,17 @@
 #include "ZRKTRemoteControlTool/RemoteControlServer.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/os/input/XTestInputInjector.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
+
+// After GoogleTest: Xlib's macros (None, Bool) would break its headers.
+#include "tests/support/XInputReader.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-
-#include <poll.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -29,28 +31,15 @@ class XTestChannelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-xchannel-XXXXXX";
-        home_ = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
+        home_ = std::make_unique<zr::test::TemporaryHome>("zr-xchannel");
         ZRConfigSys::Unload();
         ZRConfigSys::SetExtendScreen(false);
 
-        display_ = XOpenDisplay(nullptr);
-        ASSERT_NE(display_, nullptr) << "needs an X display (run under Xvfb)";
-        const int screen = DefaultScreen(display_);
-        width_ = DisplayWidth(display_, screen);
-        height_ = DisplayHeight(display_, screen);
-        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, width_, height_,
-                                      0, 0, 0);
-        XSelectInput(display_, window_,
-                     ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask | StructureNotifyMask);
-        XMapRaised(display_, window_);
-        XEvent event;
-        do {
-            XNextEvent(display_, &event);
-        } while (event.type != MapNotify);
-        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-        XSync(display_, False);
+        ASSERT_TRUE(reader_.Open()) << "needs an X display (run under Xvfb)";
+        display_ = reader_.Display();
+        window_ = reader_.Window();
+        width_ = reader_.Width();
+        height_ = reader_.Height();
 
         server_ = std::make_unique<RemoteControlServer>(std::make_shared<zr::os::XTestInputInjector>());
         const int port = server_->StartServer();
@@ -67,13 +56,8 @@ protected:
     {
         RemoteControlClient::Destory();
         server_.reset();
-        if (display_) {
-            XDestroyWindow(display_, window_);
-            XCloseDisplay(display_);
-        }
         ZRConfigSys::Unload();
-        const std::string command = "rm -rf '" + home_ + "'";
-        (void)std::system(command.c_str());
+        home_.reset();
     }
 
     // Makes the window a full-screen slide show in front.
@@ -95,33 +79,11 @@ protected:
         XSync(display_, False);
     }
 
-    std::vector<XEvent> InputEvents(int ms)
-    {
-        std::vector<XEvent> events;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            while (XPending(display_)) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type == ButtonPress || event.type == ButtonRelease ||
-                    event.type == KeyPress || event.type == KeyRelease)
-                    events.push_back(event);
-            }
-            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
-            poll(&fd, 1, 20);
-        }
-        return events;
-    }
+    std::vector<XEvent> InputEvents(int ms) { return reader_.InputEvents(ms); }
+    void Pointer(int& x, int& y) { reader_.PointerAt(x, y); }
 
-    void Pointer(int& x, int& y)
-    {
-        Window root, child;
-        int wx, wy;
-        unsigned mask;
-        XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &wx, &wy, &mask);
-    }
-
-    std::string home_;
+    std::unique_ptr<zr::test::TemporaryHome> home_;
+    zr::test::XInputReader reader_;
     Display* display_ = nullptr;
     Window window_ = 0;
     int width_ = 0;

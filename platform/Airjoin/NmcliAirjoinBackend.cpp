@@ -1,6 +1,6 @@
 #include "platform/Airjoin/Airjoin.h"
 
-#include "platform/ZRTools/CommandOutput.h"
+#include "platform/os/ProgramRunner.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/RuntimeFolder.h"
 
@@ -19,7 +19,12 @@ constexpr int kCommandTimeoutMs = 10000;
 
 bool Run(const std::vector<std::string>& command, int timeoutMs)
 {
-    return zr::tools::CommandOutput(command, timeoutMs).has_value();
+    zr::os::ProgramRunOptions options;
+    options.argv = command;
+    options.timeLimitMs = timeoutMs;
+    options.outputCap = 64 * 1024;
+    options.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::Discard;
+    return zr::os::RunProgram(options).Succeeded();
 }
 
 // The key in a file only this user can read, for nmcli's passwd-file;

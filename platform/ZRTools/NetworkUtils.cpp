@@ -1,6 +1,6 @@
 #include "platform/ZRTools/NetworkUtils.h"
 
-#include "platform/ZRTools/CommandOutput.h"
+#include "platform/os/ProgramRunner.h"
 #include "platform/logging/Logger.h"
 
 #include <algorithm>
@@ -23,6 +23,17 @@ bool IsAdapterName(const std::string& name)
     });
 }
 
+// What nmcli prints, its complaints dropped.
+zr::os::ProgramRunResult Nmcli(std::vector<std::string> argv)
+{
+    zr::os::ProgramRunOptions options;
+    options.argv = std::move(argv);
+    options.timeLimitMs = kNmcliTimeoutMs;
+    options.outputCap = 64 * 1024;
+    options.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::Discard;
+    return zr::os::RunProgram(options);
+}
+
 std::string FirstLine(const std::string& text)
 {
     const size_t end = text.find('\n');
@@ -33,18 +44,17 @@ std::string FirstLine(const std::string& text)
 // none or it cannot be known.
 std::string ActiveIpv4Method(const std::string& adapterName)
 {
-    const auto activePath = zr::tools::CommandOutput(
-        {"nmcli", "--terse", "--get-values", "GENERAL.CON-PATH", "device", "show", adapterName}, kNmcliTimeoutMs);
-    if (!activePath)
+    const auto activePath =
+        Nmcli({"nmcli", "--terse", "--get-values", "GENERAL.CON-PATH", "device", "show", adapterName});
+    if (!activePath.Succeeded())
         return std::string();
-    const std::string path = FirstLine(*activePath);
+    const std::string path = FirstLine(activePath.output);
     if (path.empty() || path == "--")
         return std::string();
-    const auto method = zr::tools::CommandOutput(
-        {"nmcli", "--terse", "--get-values", "ipv4.method", "connection", "show", "apath", path}, kNmcliTimeoutMs);
-    if (!method)
+    const auto method = Nmcli({"nmcli", "--terse", "--get-values", "ipv4.method", "connection", "show", "apath", path});
+    if (!method.Succeeded())
         return std::string();
-    return FirstLine(*method);
+    return FirstLine(method.output);
 }
 
 // Splits one line of nmcli's terse output at the colons it does not
@@ -80,13 +90,12 @@ bool NetworkUtils::IsNecardDhcpEnabled(const std::string& adapterName)
 
 int NetworkUtils::GetAllWirelessAdaptersDHCPState()
 {
-    const auto devices =
-        zr::tools::CommandOutput({"nmcli", "--terse", "--fields", "DEVICE,TYPE", "device", "status"}, kNmcliTimeoutMs);
-    if (!devices)
+    const auto devices = Nmcli({"nmcli", "--terse", "--fields", "DEVICE,TYPE", "device", "status"});
+    if (!devices.Succeeded())
         return 0;
     int wireless = 0;
     bool allManual = true;
-    std::istringstream lines(*devices);
+    std::istringstream lines(devices.output);
     std::string line;
     while (std::getline(lines, line)) {
         const std::vector<std::string> fields = TerseFields(line);

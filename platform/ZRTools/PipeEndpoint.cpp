@@ -125,8 +125,11 @@ void PipeEndpoint::Stop()
 {
     if (thread_.joinable()) {
         stop_ = true;
-        const uint64_t one = 1;
-        (void)!write(wake_, &one, sizeof(one));
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const uint64_t one = 1;
+            (void)!write(wake_, &one, sizeof(one));
+        }
         thread_.join();
     }
     if (connection_ >= 0) {
@@ -138,14 +141,15 @@ void PipeEndpoint::Stop()
         listener_ = -1;
         unlink(path_.c_str());
     }
-    if (wake_ >= 0) {
-        close(wake_);
-        wake_ = -1;
-    }
+    // Other threads may still insert: they find no peer and no wake-up.
     std::lock_guard<std::mutex> lock(mutex_);
     connected_ = false;
     queue_.clear();
     queuedBytes_ = 0;
+    if (wake_ >= 0) {
+        close(wake_);
+        wake_ = -1;
+    }
 }
 
 void PipeEndpoint::InsertData(std::string message)
@@ -166,10 +170,9 @@ void PipeEndpoint::InsertData(std::string message)
         }
         queuedBytes_ += message.size();
         queue_.push_back(std::move(message));
-    }
-    const uint64_t one = 1;
-    if (wake_ >= 0)
+        const uint64_t one = 1;
         (void)!write(wake_, &one, sizeof(one));
+    }
 }
 
 void PipeEndpoint::ClearData()

@@ -1,11 +1,12 @@
 #include "platform/ZRTools/NetworkInterfaceSource.h"
 
+#include "platform/os/ProgramRunner.h"
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QString>
 
@@ -59,14 +60,14 @@ std::string SsidOf(const std::string& adapter)
     const QString iw = QStandardPaths::findExecutable("iw", {"/usr/sbin", "/sbin", "/usr/bin"});
     if (iw.isEmpty())
         return {};
-    QProcess process;
-    process.start(iw, {"dev", QString::fromStdString(adapter), "link"});
-    if (!process.waitForFinished(2000)) {
-        process.kill();
-        process.waitForFinished(1000);
+    zr::os::ProgramRunOptions options;
+    options.argv = {iw.toStdString(), "dev", adapter, "link"};
+    options.timeLimitMs = 2000;
+    options.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::Discard;
+    const auto run = zr::os::RunProgram(options);
+    if (!run.started || run.timedOut)
         return {};
-    }
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    for (const QByteArray& line : QByteArray::fromStdString(run.output).split('\n')) {
         const QByteArray trimmed = line.trimmed();
         if (trimmed.startsWith("SSID:"))
             return trimmed.mid(5).trimmed().toStdString();

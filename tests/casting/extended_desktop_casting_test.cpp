@@ -6,6 +6,8 @@
 
 #include "platform/os/windowsystem/MonitorLayout.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
+#include "tests/support/Wait.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <sys/stat.h>
 
@@ -19,20 +21,11 @@ std::vector<zr::os::MonitorInfo> Monitors()
     return windows ? windows->Monitors() : std::vector<zr::os::MonitorInfo>{};
 }
 
-template <typename Predicate>
-bool WaitUntil(Predicate predicate)
-{
-    for (int i = 0; i < 800 && !predicate(); ++i)
-        std::this_thread::sleep_for(50ms);
-    return predicate();
-}
-
 class ExtendedDesktopCastingTest : public CastingSessionTest {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/zr-extended-XXXXXX";
-        runtime_ = mkdtemp(folder);
+        runtime_ = temporary_.Path();
         chmod(runtime_.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         CastingSessionTest::SetUp();
@@ -41,8 +34,8 @@ protected:
     {
         CastingSessionTest::TearDown();
         ZRConfigSys::CloseExtendScreenExe();
-        (void)std::system(("rm -rf '" + runtime_ + "'").c_str());
     }
+    zr::test::TemporaryFolder temporary_{"zr-extended"};
     std::string runtime_;
 };
 
@@ -50,7 +43,7 @@ TEST_F(ExtendedDesktopCastingTest, MirrorExtendSendsTheVirtualMonitorAndMirrorDe
 {
     ASSERT_EQ(Monitors().size(), 1u);
     ASSERT_TRUE(ZRConfigSys::StartExtendScreenExe());
-    ASSERT_TRUE(WaitUntil([] { return !zr::os::FindExtendedScreen(Monitors()).IsEmpty(); }))
+    ASSERT_TRUE(zr::test::WaitUntil([] { return !zr::os::FindExtendedScreen(Monitors()).IsEmpty(); }, std::chrono::seconds(40)))
         << "the virtual monitor appears above the primary one";
     const WindowRect extended = zr::os::FindExtendedScreen(Monitors());
     const WindowRect primary = zr::os::FindPrimaryScreen(Monitors());
@@ -86,7 +79,7 @@ TEST_F(ExtendedDesktopCastingTest, MirrorExtendSendsTheVirtualMonitorAndMirrorDe
     client.streamPlay->StopPushingAndInform();
 
     ZRConfigSys::CloseExtendScreenExe();
-    EXPECT_TRUE(WaitUntil([] { return Monitors().size() == 1; }));
+    EXPECT_TRUE(zr::test::WaitUntil([] { return Monitors().size() == 1; }, std::chrono::seconds(40)));
     EXPECT_EQ(zr::os::FindPrimaryScreen(Monitors()), (WindowRect{0, 0, 1920, 1080})) << "the layout is back";
 }
 

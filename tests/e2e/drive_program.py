@@ -25,6 +25,10 @@ Steps (each must pass, in order):
              panel its button back
   ended      with the reverse screen shown again, the receiver ending the
              link takes the window away
+  relink     typing the code again links, and mirroring can start
+  extend     casting the extended screen, which is not there, brings the
+             window back with a tip that Return closes; mirroring is
+             ready again
 """
 import glob
 import json
@@ -242,7 +246,7 @@ def main():
     x, y, w, h = box
     # The button sits low on the white card; below the card the window's own
     # blue begins.
-    start = find_blue(shot, (x + w * 15 // 100, y + h * 76 // 100, w * 30 // 100, h * 16 // 100))
+    start = mirror_button(shot, box)
     if not start:
         fail("mirror", "no start button on the panel (%s)" % shot)
     click(start)
@@ -250,7 +254,7 @@ def main():
     shot = screenshot("window-picker")
     # The picker offers the desktop first, chosen already; its mirror
     # button is the blue one at the bottom right of the middle.
-    mirror = find_blue(shot, (x + w * 54 // 100, y + h * 91 // 100, w * 20 // 100, h * 7 // 100))
+    mirror = picker_mirror_button(shot, box)
     if not mirror:
         fail("mirror", "no mirror button under the picker (%s)" % shot)
     click(mirror)
@@ -292,7 +296,7 @@ def main():
         fail("switch", "the window to cast is not in the picker (%s)" % shot)
     click(tile)
     time.sleep(0.3)
-    mirror = find_blue(screenshot("switch-chosen"), (x + w * 54 // 100, y + h * 91 // 100, w * 20 // 100, h * 7 // 100))
+    mirror = picker_mirror_button(screenshot("switch-chosen"), box)
     if not mirror:
         fail("switch", "no mirror button under the picker")
     before = pictures()
@@ -345,6 +349,7 @@ def main():
     passed("stop")
 
     reverse_screen(window)
+    relink_and_cast_what_is_not_there(window)
 
 
 def pixel(path, point):
@@ -353,6 +358,59 @@ def pixel(path, point):
 
 def near(rgb, colour, tolerance=30):
     return all(abs(a - b) <= tolerance for a, b in zip(rgb, colour))
+
+
+def mirror_button(shot, box):
+    """The panel's mirror start button, low on the left-hand card (the
+    window's own blue begins below the card); None while it is greyed."""
+    x, y, w, h = box
+    return find_blue(shot, (x + w * 15 // 100, y + h * 76 // 100, w * 30 // 100, h * 16 // 100))
+
+
+def picker_mirror_button(shot, box):
+    """The picker's mirror button, the blue one at the bottom right of the middle."""
+    x, y, w, h = box
+    return find_blue(shot, (x + w * 54 // 100, y + h * 91 // 100, w * 20 // 100, h * 7 // 100))
+
+
+def relink_and_cast_what_is_not_there(window):
+    """After the receiver ended the link, a new link finds mirroring ready;
+    the extended screen, which is not there, cannot be cast: the window
+    comes back with a tip, Return closes it, and mirroring is ready again."""
+    run("xdotool", "windowactivate", "--sync", window, check=False)
+    box = geometry(window)
+    x, y, w, h = box
+    before = len(received(1, 1))
+    run("xdotool", "mousemove", str(x + w // 2), str(y + h // 4))
+    run("xdotool", "type", "--delay", "80", receiver_code("six characters").lower())
+    if not wait_for("relink", lambda: len(received(1, 1)) > before, 20):
+        fail("relink", "typing the code again sent no link request")
+    # The success page shows for a moment before the panel.
+    time.sleep(1.5)
+    start = wait_for("relink", lambda: mirror_button(screenshot("relinked"), box), 10)
+    if not start:
+        fail("relink", "mirroring cannot start on the link after the receiver ended one")
+    passed("relink")
+
+    click(start)
+    time.sleep(2)
+    screenshot("extend-picker")
+    click((x + w * 39 // 100, y + h * 25 // 100))  # the extended screen's tile
+    time.sleep(0.3)
+    mirror = picker_mirror_button(screenshot("extend-chosen"), box)
+    if not mirror:
+        fail("extend", "no mirror button under the picker")
+    click(mirror)
+    if not wait_for("extend", lambda: "Failed to init stream" in program_log(), 20):
+        fail("extend", "casting the missing extended screen did not end as a stream that cannot start")
+    time.sleep(1)
+    shot = screenshot("extend-failed")
+    if not find_blue(shot, (x + w // 4, y + h // 4, w // 2, h // 2)):
+        fail("extend", "no tip over the window (%s)" % shot)
+    run("xdotool", "key", "Return")
+    if not wait_for("extend", lambda: mirror_button(screenshot("extend-tip-closed"), box), 10):
+        fail("extend", "mirroring is not ready after the failed start")
+    passed("extend")
 
 
 def desktop_button(shot, box):

@@ -4,6 +4,7 @@
 // resident memory 10 s later. Run it in a network namespace under Xvfb:
 //   scripts/netns-run scripts/with-xvfb build/default/bin/program_startup_benchmark [rounds]
 #include "tests/e2e/X11WindowWatch.h"
+#include "zrktwinclient/DongleNetSettings.h"
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +97,17 @@ Figures Median(std::vector<Figures> runs)
     return median;
 }
 
+// The start-up's look for a dongle (its 15 tries, 100 ms apart, when none
+// is attached), measured on its own with the program's real sources.
+double DongleLookUpMs()
+{
+    DongleSettingsSource source;
+    NetInfo settings;
+    const Clock::time_point start = Clock::now();
+    ReadDongleNetInfo(settings, source);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -117,10 +129,18 @@ int main(int argc, char** argv)
     }
     const Figures baseline = Median(baselineRuns);
     const Figures program = Median(programRuns);
+    std::vector<Figures> lookUps;
+    for (int round = 0; round < rounds; ++round)
+        lookUps.push_back({DongleLookUpMs(), 0});
+    const double lookUp = Median(lookUps).startupMs;
     std::printf("median of %d runs each\n", rounds);
     std::printf("%-28s %12s %12s %8s %s\n", "", "baseline", "QuorvelDorud", "ratio", "goal");
     std::printf("%-28s %10.1f ms %10.1f ms %8.2f %s\n", "start-up to window shown", baseline.startupMs,
                 program.startupMs, program.startupMs / baseline.startupMs, "<= 1.5");
+    // The dongle look-up is a fixed wait of its own, reported apart.
+    std::printf("%-28s %13s %10.1f ms\n", "  of which the dongle look-up", "", lookUp);
+    std::printf("%-28s %10.1f ms %10.1f ms %8.2f %s\n", "  the rest", baseline.startupMs, program.startupMs - lookUp,
+                (program.startupMs - lookUp) / baseline.startupMs, "<= 1.5");
     std::printf("%-28s %10ld kB %10ld kB %8.2f %s\n", "peak RSS after 10 s idle", baseline.peakRssKb,
                 program.peakRssKb, double(program.peakRssKb) / double(baseline.peakRssKb), "<= 2.0");
     return 0;

@@ -148,9 +148,13 @@ def main():
     values = dict(v.split("=", 1) for v in run("xdotool", "getwindowgeometry", "--shell", window[0]).split())
     box = tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
     run("xdotool", "windowactivate", "--sync", window[0], check=False)
-    time.sleep(1.0)
-    shot = screenshot("prompt")
-    button = find_blue(shot, box)
+    shots = []
+
+    def prompt_button():
+        shots.append(screenshot("prompt"))
+        return find_blue(shots[-1], box)
+    button = wait_for(prompt_button, 20)
+    shot = shots[-1]
     if not button:
         fail("no update button on the prompt (screenshot %s)" % shot, logs)
     run("xdotool", "mousemove", str(button[0]), str(button[1]), "click", "1")

@@ -1,6 +1,6 @@
 #include "zrktwinclient/Controller/WirelessBandSupport.h"
 
-#include "platform/ZRTools/CommandOutput.h"
+#include "platform/os/ProgramRunner.h"
 
 #include <sstream>
 #include <string>
@@ -14,10 +14,15 @@ constexpr size_t kMaxOutput = 1024 * 1024;
 
 std::optional<bool> Query5GHzSupport()
 {
-    const auto output = zr::tools::CommandOutput({"iw", "phy"}, kIwTimeoutMs, kMaxOutput);
-    if (!output)
+    zr::os::ProgramRunOptions options;
+    options.argv = {"iw", "phy"};
+    options.timeLimitMs = kIwTimeoutMs;
+    options.outputCap = kMaxOutput;
+    options.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::Discard;
+    const auto run = zr::os::RunProgram(options);
+    if (!run.Succeeded())
         return std::nullopt;
-    std::istringstream lines(*output);
+    std::istringstream lines(run.output);
     std::string line;
     while (std::getline(lines, line)) {
         const size_t start = line.find_first_not_of(" \t");

@@ -356,8 +356,10 @@ bool ZRDeviceManagerDialog::eventFilter(QObject* watched, QEvent* event) { retur
 
 void ZRDeviceManagerDialog::showEvent(QShowEvent* event)
 {
-    if (QWidget* owner = parentWidget())
+    if (QWidget* owner = parentWidget()) {
         setFixedSize(owner->size());
+        move(0, 0);
+    }
     QDialog::showEvent(event);
     OrbiskReport::DevicesEnterDeviceList();
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMap>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,7 +86,8 @@ private:
     std::string OwnDeviceId() const;
 
     Ui_ZRDeviceManagerDialog ui;
-    bool highVersionReceiver = true;
+    // Set by the owner from a session thread.
+    std::atomic<bool> highVersionReceiver{true};
     bool showNotices = true;
     int deviceCount = 0;
     int maxNumberOfWindow = 4;

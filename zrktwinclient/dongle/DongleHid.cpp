@@ -92,6 +92,27 @@ bool EnsureOpen()
     return Open();
 }
 
+// One 2048-byte output report; a device gone under it is FE, any other
+// failure or a short write F4.
+bool WriteOneReport(const uint8_t* report)
+{
+    size_t written = 0;
+    switch (Port().Write(report, kOutputReportSize, kWriteTimeoutMs, written)) {
+    case HidPort::IoResult::Ok:
+        break;
+    case HidPort::IoResult::Gone:
+        return Gone();
+    case HidPort::IoResult::Timeout:
+    case HidPort::IoResult::Failed:
+        return Failed(kErrorIo);
+    }
+    if (written == 0)
+        return Gone();
+    if (written != kOutputReportSize)
+        return Failed(kErrorIo);
+    return true;
+}
+
 int ElapsedMs(std::chrono::steady_clock::time_point since)
 {
     return static_cast<int>(
@@ -332,21 +353,8 @@ bool WriteReports(size_t count)
     // hidraw returns from a write once the report is sent, so the reports
     // go one after the other.
     for (size_t i = 0; i < count; ++i) {
-        size_t written = 0;
-        switch (Port().Write(s.packetBuffer.data() + i * kOutputReportSize, kOutputReportSize, kWriteTimeoutMs,
-                             written)) {
-        case HidPort::IoResult::Ok:
-            break;
-        case HidPort::IoResult::Gone:
-            return Gone();
-        case HidPort::IoResult::Timeout:
-        case HidPort::IoResult::Failed:
-            return Failed(kErrorIo);
-        }
-        if (written == 0)
-            return Gone();
-        if (written != kOutputReportSize)
-            return Failed(kErrorIo);
+        if (!WriteOneReport(s.packetBuffer.data() + i * kOutputReportSize))
+            return false;
     }
     if (!ReadReport()) {
         if (LastError() != kErrorGone)
@@ -370,20 +378,8 @@ bool PollStatus(bool cancel)
     BuildPollReport(s.pollBuffer.data(), cancel, s.pollCounter);
     if (!EnsureOpen())
         return false;
-    size_t written = 0;
-    switch (Port().Write(s.pollBuffer.data(), kOutputReportSize, kWriteTimeoutMs, written)) {
-    case HidPort::IoResult::Ok:
-        break;
-    case HidPort::IoResult::Gone:
-        return Gone();
-    case HidPort::IoResult::Timeout:
-    case HidPort::IoResult::Failed:
-        return Failed(kErrorIo);
-    }
-    if (written == 0)
-        return Gone();
-    if (written != kOutputReportSize)
-        return Failed(kErrorIo);
+    if (!WriteOneReport(s.pollBuffer.data()))
+        return false;
     if (!ReadReport()) {
         if (!s.gone)
             SetError(kErrorPollNoReport);

@@ -395,13 +395,18 @@ void ZRRevresePlayClient::ApplyLayout(bool normal, bool showVideo, int winW, int
         ui_->btn_change_window->hide();
         ui_->QFrameExit->setFixedSize(exitHandleWidth_, kHandleHeight);
         ui_->QFrameExit->move(30, 78);
+        // The resolution is the primary's own; on X the primary need not
+        // sit at the desktop's origin (a virtual monitor above it), so the
+        // window is centred on where the primary is.
         const zr::os::WindowRect screen = screenMonitor_->GetPrimaryOrExtendScreenResolution(1);
-        move(static_cast<int>((screen.right - winW - screen.left) * 0.5),
-             static_cast<int>((screen.bottom - winH - screen.top) * 0.5));
+        QScreen* primary = QGuiApplication::primaryScreen();
+        const QPoint origin = primary ? primary->geometry().topLeft() : QPoint();
+        move(origin.x() + static_cast<int>((screen.right - winW - screen.left) * 0.5),
+             origin.y() + static_cast<int>((screen.bottom - winH - screen.top) * 0.5));
     } else {
         ui_->btn_change_window_max->hide();
         ui_->btn_change_window->show();
-        move(0, 0);
+        move(AvailableGeometry().topLeft());
     }
     for (const auto& entry : buttons)
         entry.button->raise();

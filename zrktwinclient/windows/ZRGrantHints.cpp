@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -129,6 +130,9 @@ void ZRGrantHints::BuildBubble()
     arrow.lineTo(static_cast<int>(centre + 12), top);
     arrow.closeSubpath();
     *bubble = bubble->united(arrow);
+    // Without a compositing manager the translucent corners would show
+    // black: the window takes the bubble's shape.
+    setMask(QRegion(bubble->toFillPolygon().toPolygon()));
 }
 
 void ZRGrantHints::paintEvent(QPaintEvent*)

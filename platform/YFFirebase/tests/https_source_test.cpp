@@ -1,5 +1,6 @@
 #include "platform/YFFirebase/HttpsRemoteConfigSource.h"
-#include "platform/ZRTools/CommandOutput.h"
+#include "platform/os/ProgramRunner.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,16 @@ class HttpsServer {
 public:
     HttpsServer()
     {
-        char pattern[] = "/tmp/zr-https-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         std::ofstream(folder_ + "/notices.json") << R"({"status":5,"messages":[{"title":"Over HTTPS"}]})";
-        ready_ = zr::tools::CommandOutput({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
-                                           folder_ + "/key.pem", "-out", folder_ + "/cert.pem", "-days", "1",
-                                           "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
-                                          30000)
-                     .has_value();
+        zr::os::ProgramRunOptions makeCertificate;
+        makeCertificate.argv = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                                folder_ + "/key.pem", "-out", folder_ + "/cert.pem", "-days", "1",
+                                "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"};
+        makeCertificate.timeLimitMs = 30000;
+        makeCertificate.outputCap = 64 * 1024;
+        makeCertificate.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::Discard;
+        ready_ = zr::os::RunProgram(makeCertificate).Succeeded();
         if (!ready_)
             return;
         int ends[2];
@@ -65,8 +68,6 @@ public:
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
-        std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
     bool Ready() const { return ready_; }
     std::string Address(const std::string& path) const
@@ -76,6 +77,7 @@ public:
     std::string CaFile() const { return folder_ + "/cert.pem"; }
 
 private:
+    zr::test::TemporaryFolder temporary_{"zr-https"};
     std::string folder_;
     pid_t pid_ = 0;
     int port_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/ZRUtils/ZRTimer.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +31,6 @@ void WithWatchdog(std::chrono::seconds limit, Body body)
     done.get();
 }
 
-// Waits until `pred` holds, polling; false after `limit`.
-template <typename Pred>
-bool Eventually(Pred pred, std::chrono::milliseconds limit = 5000ms)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (pred())
-            return true;
-        std::this_thread::sleep_for(1ms);
-    }
-    return pred();
-}
-
 TEST(ZRTimer, TicksOnItsOwnThreadAndRefusesASecondStart)
 {
     std::atomic<int> ticks{0};
@@ -54,7 +42,7 @@ TEST(ZRTimer, TicksOnItsOwnThreadAndRefusesASecondStart)
     });
     ASSERT_TRUE(timer.Start());
     EXPECT_FALSE(timer.Start());
-    EXPECT_TRUE(Eventually([&] { return ticks >= 3; }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return ticks >= 3; }));
     timer.Stop();
     const int after = ticks;
     std::this_thread::sleep_for(30ms);
@@ -87,14 +75,14 @@ TEST(ZRTimer, CallbackThatStopsItsTimerIsNotCalledAgainAndCannotRestartIt)
         });
         self = &timer;
         ASSERT_TRUE(timer.Start());
-        ASSERT_TRUE(Eventually([&] { return calls >= 1; }));
-        ASSERT_TRUE(Eventually([&] { return !timer.IsRunning(); }));
+        ASSERT_TRUE(zr::test::WaitUntil([&] { return calls >= 1; }));
+        ASSERT_TRUE(zr::test::WaitUntil([&] { return !timer.IsRunning(); }));
         std::this_thread::sleep_for(20ms);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(restartResult, 0);
         // Once the loop has ended the timer starts again from outside.
-        ASSERT_TRUE(Eventually([&] { return timer.Start(); }));
-        EXPECT_TRUE(Eventually([&] { return calls >= 2; }));
+        ASSERT_TRUE(zr::test::WaitUntil([&] { return timer.Start(); }));
+        EXPECT_TRUE(zr::test::WaitUntil([&] { return calls >= 2; }));
     });
 }
 
@@ -103,13 +91,13 @@ TEST(ZRTimer, StartStopStartFromAnotherThreadResumes)
     std::atomic<int> ticks{0};
     ZRTimer timer(3, [&] { ++ticks; });
     ASSERT_TRUE(timer.Start());
-    ASSERT_TRUE(Eventually([&] { return ticks >= 1; }));
+    ASSERT_TRUE(zr::test::WaitUntil([&] { return ticks >= 1; }));
     timer.Stop();
     const int stoppedAt = ticks;
     bool second = false;
     std::thread([&] { second = timer.Start(); }).join();
     EXPECT_TRUE(second);
-    EXPECT_TRUE(Eventually([&] { return ticks > stoppedAt; }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return ticks > stoppedAt; }));
 }
 
 // The reconnect path: a tick stops its own timer, and another thread
@@ -143,7 +131,7 @@ TEST(ZRTimer, StartFromAnotherThreadWhileTheTickStopsItIsKept)
                 cv.notify_all();
             });
             other.join();
-            ASSERT_TRUE(Eventually([&] { return calls >= 2; })) << "round " << round;
+            ASSERT_TRUE(zr::test::WaitUntil([&] { return calls >= 2; })) << "round " << round;
             timer.Stop();
         }
     });

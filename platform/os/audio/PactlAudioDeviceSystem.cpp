@@ -1,6 +1,6 @@
 #include "platform/os/audio/PactlAudioDeviceSystem.h"
 
-#include "platform/os/audio/ProgramRun.h"
+#include "platform/os/ProgramRunner.h"
 
 #include <sstream>
 
@@ -12,10 +12,14 @@ constexpr int kPactlTimeLimitMs = 5000;
 
 bool Pactl(const std::vector<std::string>& args, std::string* output = nullptr)
 {
-    std::vector<std::string> argv{"pactl"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    int exitCode = -1;
-    return RunProgram(argv, output, &exitCode, kPactlTimeLimitMs) && exitCode == 0;
+    ProgramRunOptions options;
+    options.argv = {"pactl"};
+    options.argv.insert(options.argv.end(), args.begin(), args.end());
+    options.timeLimitMs = kPactlTimeLimitMs;
+    auto run = RunProgram(options);
+    if (output)
+        *output = std::move(run.output);
+    return run.Succeeded();
 }
 
 std::string Trimmed(const std::string& text)
@@ -86,11 +90,12 @@ void PactlAudioDeviceSystem::SetDefaultMuted(bool muted)
 
 bool PactlAudioDeviceSystem::RunInstaller(const std::string& program, const std::string& argument)
 {
-    std::vector<std::string> argv{program};
+    ProgramRunOptions options;
+    options.argv = {program};
     if (!argument.empty())
-        argv.push_back(argument);
-    int exitCode = -1;
-    return RunProgram(argv, nullptr, &exitCode);
+        options.argv.push_back(argument);
+    options.outputCap = 0;
+    return RunProgram(options).started;
 }
 
 }  // namespace zr::os

@@ -1,6 +1,6 @@
 #include "platform/os/NamedLock.h"
 #include "platform/os/RuntimeFolder.h"
-#include "TempFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 class NamedLockTest : public ::testing::Test {
 protected:
     void SetUp() override { setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1); }
-    TempFolder folder_;
+    zr::test::TemporaryFolder folder_;
 };
 
 // Forks a process that takes the lock, reports through a pipe and then
@@ -103,7 +103,7 @@ TEST(RuntimeFolder, FallbackIsUsedOnlyWhenPrivate)
 
 TEST(RuntimeFolder, LinksAreNotPrivateFolders)
 {
-    TempFolder temp;
+    zr::test::TemporaryFolder temp;
     const std::string target = temp.Path() + "/real";
     const std::string link = temp.Path() + "/link";
     ASSERT_EQ(mkdir(target.c_str(), 0700), 0);

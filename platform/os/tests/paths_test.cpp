@@ -1,5 +1,5 @@
 #include "platform/os/AppPaths.h"
-#include "TempFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(AppPaths, ExecutableIsThisTest)
 
 TEST(AppPaths, MakeFoldersCreatesEveryLevelPrivately)
 {
-    TempFolder temp;
+    zr::test::TemporaryFolder temp;
     const std::string deep = temp.Path() + "/a/b/c";
     ASSERT_TRUE(zr::os::MakeFolders(deep));
     struct stat st {};

@@ -1,5 +1,5 @@
 #include "platform/os/SharedNameFile.h"
-#include "TempFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ protected:
         setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
         path_ = folder_.Path() + "/Name";
     }
-    TempFolder folder_;
+    zr::test::TemporaryFolder folder_;
     std::string path_;
 };
 

@@ -10,6 +10,7 @@
 #include "shared/messages/SessionMessages.h"
 #include "tests/receiver/TestReceiver.h"
 #include "zrktwinclient/Controller/tests/ControllerTestMain.h"
+#include "zrktwinclient/Controller/tests/IdleSender.h"
 #include "zrktwinclient/Controller/tests/TestController.h"
 
 #include <arpa/inet.h>
@@ -302,20 +303,6 @@ TEST_F(ControllerLink, TheReceiversClosingShowsTheAutoDisconnectView)
 
 TEST_F(ControllerLink, NoSeatOnTheReceiverShowsTheStartPageAndATip)
 {
-    // A stand-in sender: the receiver refuses before any picture flows.
-    struct IdleSender : IMediaSender {
-        void Start(const MediaTarget&) override {}
-        void Pause() override {}
-        void Resume() override {}
-        void Stop() override {}
-        void SwitchSource(HWND, int) override {}
-        void SetResolution(int) override {}
-        void SetBitRate(int) override {}
-        void SetCaptureMode(bool) override {}
-        void RequestKeyFrame() override {}
-        void StartTouchBack(const std::string&, int) override {}
-        void StopTouchBack() override {}
-    };
     MediaPlane::InstallSenderFactory([](std::shared_ptr<IMediaSenderEvents>) { return std::make_unique<IdleSender>(); });
     TestReceiver::Script script;
     script.streamResult = 2;

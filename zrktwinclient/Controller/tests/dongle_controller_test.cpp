@@ -10,6 +10,7 @@
 #include "tests/receiver/TestReceiver.h"
 #include "zrktwinclient/Controller/DongleController.h"
 #include "zrktwinclient/Controller/tests/ControllerTestMain.h"
+#include "zrktwinclient/Controller/tests/IdleSender.h"
 #include "zrktwinclient/Controller/tests/RecordingView.h"
 #include "zrktwinclient/dongle/Dongle.h"
 #include "zrktwinclient/dongle/DongleHid.h"
@@ -49,19 +50,6 @@ struct FakeJoin : AirjoinBackend {
     std::atomic<int> leaves{0};
 };
 
-struct IdleSender : IMediaSender {
-    void Start(const MediaTarget&) override {}
-    void Pause() override {}
-    void Resume() override {}
-    void Stop() override {}
-    void SwitchSource(HWND, int) override {}
-    void SetResolution(int) override {}
-    void SetBitRate(int) override {}
-    void SetCaptureMode(bool) override {}
-    void RequestKeyFrame() override {}
-    void StartTouchBack(const std::string&, int) override {}
-    void StopTouchBack() override {}
-};
 
 class TestDongleController : public DongleController {
 public:
@@ -236,29 +224,51 @@ TEST_F(DongleControllerTest, FailedJoinShowsNot5GOnlyForBand5g)
 }
 
 // No receiver listens: within 15 s of a build the socket is built again
-// every 500 ms; later failures rejoin the Wi-Fi twice, then the link
-// error shows and the rebuilds end.
+// every 500 ms; later failures rejoin the Wi-Fi twice, then the error
+// view shows and the rebuilds end. With every wireless adapter set to a
+// manual address (a fake nmcli says so) that view is the DHCP error.
 TEST_F(DongleControllerTest, RebuildsWithinFifteenSecondsThenRejoinsTwiceThenGivesUp)
 {
-    MakeController(Settings());
-    ASSERT_TRUE(WaitForWifi());
-    Press();
-    ASSERT_TRUE(ProcessEventsUntil([this] { return controller->attempts >= 3; }, 20s));
-    EXPECT_EQ(join->Joins(), 1u);
-    for (size_t rejoin = 2; rejoin <= 3; ++rejoin) {
+    char pattern[] = "/tmp/zr-nmcli-XXXXXX";
+    const std::string folder = mkdtemp(pattern);
+    std::ofstream(folder + "/nmcli") << "#!/bin/sh\ncase \"$*\" in\n"
+                                        "  *'device status') echo wlan0:wifi ;;\n"
+                                        "  *'device show wlan0') echo /a/1 ;;\n"
+                                        "  *'apath /a/1') echo manual ;;\n"
+                                        "  *) exit 1 ;;\nesac\n";
+    chmod((folder + "/nmcli").c_str(), 0755);
+    const std::string oldPath = getenv("PATH");
+    struct Row {
+        bool manualAddresses;
+        const char* view;
+    };
+    for (const Row& row : {Row{false, "changeViewLinkError"}, Row{true, "changeViewLinkDHCPError"}}) {
+        SCOPED_TRACE(row.view);
+        setenv("PATH", row.manualAddresses ? (folder + ":" + oldPath).c_str() : "/nonexistent", 1);
+        join->joined.clear();
+        MakeController(Settings());
+        ASSERT_TRUE(WaitForWifi());
+        Press();
+        ASSERT_TRUE(ProcessEventsUntil([this] { return controller->attempts >= 3; }, 20s));
+        EXPECT_EQ(join->Joins(), 1u);
+        for (size_t rejoin = 2; rejoin <= 3; ++rejoin) {
+            now += 16000;
+            ASSERT_TRUE(ProcessEventsUntil([&] { return join->Joins() == rejoin; }, 20s)) << rejoin;
+            // The join's completion builds again, and the quick rebuilds go on.
+            const int before = controller->attempts;
+            ASSERT_TRUE(ProcessEventsUntil([&] { return controller->attempts >= before + 2; }, 20s));
+        }
+        EXPECT_EQ(View().Count(row.view), 0);
         now += 16000;
-        ASSERT_TRUE(ProcessEventsUntil([&] { return join->Joins() == rejoin; }, 20s)) << rejoin;
-        // The join's completion builds again, and the quick rebuilds go on.
-        const int before = controller->attempts;
-        ASSERT_TRUE(ProcessEventsUntil([&] { return controller->attempts >= before + 2; }, 20s));
+        ASSERT_TRUE(View().WaitFor(row.view, 1, 20s));
+        const int settled = controller->attempts;
+        std::this_thread::sleep_for(1500ms);
+        EXPECT_EQ(controller->attempts, settled) << "no rebuild after giving up";
+        EXPECT_EQ(join->Joins(), 3u);
+        controller.reset();
     }
-    EXPECT_EQ(View().Count("changeViewLinkError"), 0);
-    now += 16000;
-    ASSERT_TRUE(View().WaitFor("changeViewLinkError", 1, 20s));
-    const int settled = controller->attempts;
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_EQ(controller->attempts, settled) << "no rebuild after giving up";
-    EXPECT_EQ(join->Joins(), 3u);
+    setenv("PATH", oldPath.c_str(), 1);
+    (void)std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 TEST_F(DongleControllerTest, NetworkReportsDecideWhetherThePcIsOnTheReceiversNetwork)

@@ -84,6 +84,18 @@ private slots:
         QCOMPARE(client.Form()->btn_close->geometry(), QRect(client.width() - 35, 10, 20, 20));
     }
 
+    // With a virtual monitor above the primary, the primary's area does not
+    // start at the desktop's origin: maximised, the window fills that area.
+    void maximisedFillsThePrimaryAreaWhereverItLies()
+    {
+        ZRRevresePlayClient::SetAvailableGeometrySource([] { return QRect(0, 1080, 1920, 1040); });
+        ZRRevresePlayClient client;
+        emit client.reverseScreenRespStart(1920, 1080);
+        client.Form()->btn_change_window_max->click();
+        QVERIFY(client.IsMaximised());
+        QCOMPARE(client.geometry(), QRect(0, 1080, 1920, 1040));
+    }
+
     void receiverSizesBeyondTheDecoderAreRefused_data()
     {
         QTest::addColumn<QSize>("receiver");

@@ -1,4 +1,4 @@
-#include "TestWindow.h"
+#include "DeviceWindowSupport.h"
 
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/ZRTools/ZRConfigSys.h"
@@ -42,12 +42,6 @@ public slots:
     void Open(const QUrl& url) { urls << url.toString(); }
 };
 
-// The window's own placement of the notification windows.
-class PlacingWindow : public TestWindow {
-public:
-    void Place(int windowtype, int position) { MainWindow::PlaceNotifyWindow(windowtype, position); }
-};
-
 FirebaseConfig::RemoteMessage Notice(const std::string& title, int id, const std::string& value,
                                      std::vector<std::string> flavors = {})
 {
@@ -77,7 +71,7 @@ class DeviceWiringTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir config_;
+    AgreedSettings settings_;
 
     void SetNotices(std::vector<FirebaseConfig::RemoteMessage> notices)
     {
@@ -89,12 +83,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(config_.isValid());
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-        ZRConfigSys::Unload();
-        ZRConfigSys::SetAgreePrivacyPolicy(true);
-        ZRConfigSys::SetAgreeTermsofService(true);
-        DPIHelper::SetDevicePixelRatioOverride(1.0);
+        QVERIFY(settings_.IsValid());
     }
     void cleanup()
     {

@@ -22,15 +22,13 @@
 #include "platform/ZRMediaPlayService/media/ScreenEncoder.h"
 #include "platform/ZRMediaPlayService/media/StreamPipeline.h"
 #include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
+#include "platform/os/ProgramRunner.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,7 +44,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -285,39 +282,17 @@ int RunPipeline(int seconds, bool everyFrame) {
 
 // Runs a program, collecting its output, CPU time and peak memory.
 Figures RunChild(const std::vector<std::string>& argv, std::string* output) {
+    zr::os::ProgramRunOptions options;
+    options.argv = argv;
+    options.errorOutput = zr::os::ProgramRunOptions::ErrorOutput::WithOutput;
+    auto run = zr::os::RunProgram(options);
     Figures figures;
-    int out[2];
-    if (pipe(out) != 0)
+    if (!run.started)
         return figures;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return figures;
-    }
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        output->append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    figures.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    figures.peakMb = double(usage.ru_maxrss) / 1024.0;
-    figures.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    *output += run.output;
+    figures.cpuSeconds = run.cpuSeconds;
+    figures.peakMb = double(run.peakMemoryKb) / 1024.0;
+    figures.ok = run.Succeeded();
     return figures;
 }
 

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+// After GoogleTest: Xlib's macros (None, Bool) would break its headers.
+#include "tests/support/XInputReader.h"
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <poll.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -21,72 +22,19 @@ class XTestInjectorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        display_ = XOpenDisplay(nullptr);
-        ASSERT_NE(display_, nullptr) << "needs an X display (run under Xvfb)";
-        const int screen = DefaultScreen(display_);
-        width_ = DisplayWidth(display_, screen);
-        height_ = DisplayHeight(display_, screen);
-        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, width_, height_,
-                                      0, 0, 0);
-        XSelectInput(display_, window_,
-                     ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask |
-                         ExposureMask | StructureNotifyMask);
-        XMapRaised(display_, window_);
-        XSync(display_, False);
-        WaitFor(MapNotify);
-        XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-        XSync(display_, False);
-        Drain();
+        ASSERT_TRUE(reader_.Open()) << "needs an X display (run under Xvfb)";
+        display_ = reader_.Display();
+        width_ = reader_.Width();
+        height_ = reader_.Height();
+        reader_.Drain();
         ASSERT_TRUE(injector_.IsAvailable());
     }
 
-    void TearDown() override
-    {
-        if (display_) {
-            XDestroyWindow(display_, window_);
-            XCloseDisplay(display_);
-        }
-    }
+    std::vector<XEvent> InputEvents(int ms) { return reader_.InputEvents(ms); }
+    void PointerAt(int& x, int& y) { reader_.PointerAt(x, y); }
 
-    // Input events that reach the window within `ms` of quiet.
-    std::vector<XEvent> InputEvents(int ms)
-    {
-        std::vector<XEvent> events;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            while (XPending(display_)) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type == ButtonPress || event.type == ButtonRelease ||
-                    event.type == KeyPress || event.type == KeyRelease)
-                    events.push_back(event);
-            }
-            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
-            poll(&fd, 1, 20);
-        }
-        return events;
-    }
-
-    void WaitFor(int type)
-    {
-        XEvent event;
-        do {
-            XNextEvent(display_, &event);
-        } while (event.type != type);
-    }
-
-    void Drain() { (void)InputEvents(100); }
-
-    void PointerAt(int& x, int& y)
-    {
-        Window root, child;
-        int wx, wy;
-        unsigned mask;
-        XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &wx, &wy, &mask);
-    }
-
+    zr::test::XInputReader reader_;
     Display* display_ = nullptr;
-    Window window_ = 0;
     int width_ = 0;
     int height_ = 0;
     zr::os::XTestInputInjector injector_;

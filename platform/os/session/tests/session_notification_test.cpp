@@ -3,6 +3,8 @@
 // as session-change posts.
 #include "platform/os/messagebus/WindowMessageBus.h"
 #include "platform/os/session/SessionNotification.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -68,23 +70,10 @@ private:
     std::string address_;
 };
 
-bool ProcessUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (done())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return done();
-}
-
 TEST(SessionNotificationTest, LogindSignalsBecomeSessionChangePosts)
 {
-    char pattern[] = "/tmp/zr-session-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    const zr::test::TemporaryFolder folder("zr-session");
+    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
     PrivateBus bus;
     ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start";
     setenv("DBUS_SYSTEM_BUS_ADDRESS", bus.Address().c_str(), 1);
@@ -112,7 +101,7 @@ TEST(SessionNotificationTest, LogindSignalsBecomeSessionChangePosts)
                                           "org.freedesktop.login1.Session", "Unlock"));
 
     std::vector<zr::os::WindowMessage> posts;
-    ProcessUntil([&] {
+    zr::test::ProcessEventsUntil([&] {
         pollfd fd{window.Fd(), POLLIN, 0};
         if (poll(&fd, 1, 0) > 0) {
             auto more = window.Receive();
@@ -120,7 +109,7 @@ TEST(SessionNotificationTest, LogindSignalsBecomeSessionChangePosts)
         }
         return posts.size() >= 2;
     });
-    ProcessUntil([] { return false; }, 300ms);
+    zr::test::ProcessEventsFor(300ms);
     auto more = window.Receive();
     posts.insert(posts.end(), more.begin(), more.end());
     ASSERT_EQ(posts.size(), 2u);
@@ -130,8 +119,6 @@ TEST(SessionNotificationTest, LogindSignalsBecomeSessionChangePosts)
 
     QDBusConnection::disconnectFromBus("logind");
     QDBusConnection::disconnectFromBus("other");
-    const std::string command = "rm -rf '" + folder + "'";
-    (void)std::system(command.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // test's Xvfb): frames, activation, keeping above, minimising.
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,6 @@ namespace {
 
 using testing::X11TestWindow;
 
-bool Eventually(const std::function<bool()>& test) {
-    for (int i = 0; i < 300; ++i) {
-        if (test())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 class WindowManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,7 +28,7 @@ protected:
         char noSession[] = "--sm-disable";
         char* argv[] = {program, noSession, nullptr};
         ASSERT_EQ(posix_spawnp(&manager_, "openbox", nullptr, nullptr, argv, environ), 0);
-        ASSERT_TRUE(Eventually(testing::WindowManagerRunning)) << "openbox did not start";
+        ASSERT_TRUE(zr::test::WaitUntil(testing::WindowManagerRunning, std::chrono::seconds(3))) << "openbox did not start";
         windows_ = OpenX11WindowSystem();
         ASSERT_TRUE(windows_);
     }
@@ -59,9 +51,9 @@ TEST_F(WindowManagerTest, FramesActivationTopmostAndMinimising) {
     ASSERT_TRUE(first.Ok() && second.Ok());
     WindowInfo info;
     // The manager has framed the window: the bounds take in its decorations.
-    ASSERT_TRUE(Eventually([&] {
+    ASSERT_TRUE(zr::test::WaitUntil([&] {
         return Describe(first.Id(), &info) && info.bounds.Width() > 300 && info.bounds.Height() > 200;
-    })) << info.bounds.Width() << "x" << info.bounds.Height();
+    }, std::chrono::seconds(3))) << info.bounds.Width() << "x" << info.bounds.Height();
     EXPECT_EQ(info.title, "First managed");
 
     // The window manager's list, front-most first.
@@ -70,19 +62,19 @@ TEST_F(WindowManagerTest, FramesActivationTopmostAndMinimising) {
         return !list.empty() && list.front().id == id;
     };
     EXPECT_TRUE(windows_->BringToFront(first.Id()));
-    EXPECT_TRUE(Eventually([&] { return windows_->ActiveWindow() == first.Id() && frontOf(first.Id()); }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return windows_->ActiveWindow() == first.Id() && frontOf(first.Id()); }, std::chrono::seconds(3)));
     EXPECT_TRUE(windows_->BringToFront(second.Id()));
-    EXPECT_TRUE(Eventually([&] { return windows_->ActiveWindow() == second.Id() && frontOf(second.Id()); }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return windows_->ActiveWindow() == second.Id() && frontOf(second.Id()); }, std::chrono::seconds(3)));
 
     EXPECT_TRUE(windows_->SetTopmost(first.Id(), true));
-    EXPECT_TRUE(Eventually([&] { return Describe(first.Id(), &info) && info.topmost; }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return Describe(first.Id(), &info) && info.topmost; }, std::chrono::seconds(3)));
     EXPECT_TRUE(windows_->SetTopmost(first.Id(), false));
-    EXPECT_TRUE(Eventually([&] { return Describe(first.Id(), &info) && !info.topmost; }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return Describe(first.Id(), &info) && !info.topmost; }, std::chrono::seconds(3)));
 
     second.Iconify();
-    EXPECT_TRUE(Eventually([&] { return Describe(second.Id(), &info) && info.minimized; }));
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return Describe(second.Id(), &info) && info.minimized; }, std::chrono::seconds(3)));
     EXPECT_TRUE(windows_->BringToFront(second.Id()));
-    EXPECT_TRUE(Eventually([&] { return Describe(second.Id(), &info) && !info.minimized; }))
+    EXPECT_TRUE(zr::test::WaitUntil([&] { return Describe(second.Id(), &info) && !info.minimized; }, std::chrono::seconds(3)))
         << "bringing to front restores a minimised window";
 }
 
