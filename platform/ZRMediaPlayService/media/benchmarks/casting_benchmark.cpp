@@ -28,7 +28,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -310,9 +312,9 @@ Figures RunOurs(const char* self, const char* mode, int seconds, int fps) {
         figures.ok = false;
     }
     // A run that measured its own CPU time over the measured seconds.
-    const auto cpu = output.find("CPU ");
+    const auto cpu = output.find("\nCPU ");
     if (cpu != std::string::npos)
-        figures.cpuSeconds = std::atof(output.c_str() + cpu + 4);
+        figures.cpuSeconds = std::atof(output.c_str() + cpu + 5);
     return figures;
 }
 
