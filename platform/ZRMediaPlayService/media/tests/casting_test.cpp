@@ -5,6 +5,7 @@
 #include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -367,15 +368,15 @@ TEST_F(CastingTest, AMinimisedWindowSendsNothingUntilItComesBack) {
 
 TEST_F(CastingTest, TheWindowListStartsWithTheTwoScreensAndPicturesTheDesktop) {
     X11TestWindow window(500, 400, 120, 90, 0x102030, "Listed window");
-    char folder[] = "/tmp/castlistXXXXXX";
-    ASSERT_TRUE(mkdtemp(folder));
+    const zr::test::TemporaryFolder temporary("castlist");
+    const std::string folder = temporary.Path();
     auto capturer = CreateScreenCapturer();
 
     auto list = BuildCaptureWindowList(*windows_, capturer.get(), folder, 0);
     ASSERT_GE(list.size(), 3u);
     EXPECT_EQ(list[0].right, 1920);
     EXPECT_EQ(list[0].bottom, 1080);
-    EXPECT_EQ(list[0].imagePath, std::string(folder) + "/capture-desktop.ppm");
+    EXPECT_EQ(list[0].imagePath, folder + "/capture-desktop.ppm");
     std::ifstream picture(list[0].imagePath);
     std::string magic;
     picture >> magic;
@@ -395,8 +396,6 @@ TEST_F(CastingTest, TheWindowListStartsWithTheTwoScreensAndPicturesTheDesktop) {
     EXPECT_EQ(std::count_if(list.begin(), list.end(),
                             [&](const WindowCaptureinfo& w) { return w.hwnd == window.Id(); }),
               0);
-    std::remove((std::string(folder) + "/capture-desktop.ppm").c_str());
-    rmdir(folder);
 }
 
 }  // namespace
