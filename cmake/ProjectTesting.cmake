@@ -3,7 +3,8 @@
 #   zr_add_test(NAME n SOURCES ... [LIBS ...] [KIND gtest|qtest]
 #               [LABELS ...] [NETNS] [XVFB] [XORG] [TIMEOUT s] [ARGS ...])
 #     Builds a test program and registers it with CTest. gtest programs get
-#     GoogleTest's main; qtest programs bring their own (QTEST_MAIN).
+#     GoogleTest's main and the test support (tests/support); qtest
+#     programs bring their own main (QTEST_MAIN).
 #     NETNS runs it in a private network namespace (loopback with a
 #     multicast route, see scripts/netns-run); XVFB under its own Xvfb
 #     server (scripts/with-xvfb); XORG under its own Xorg with the dummy
@@ -66,7 +67,7 @@ function(zr_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   if(T_KIND STREQUAL "gtest")
-    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock ${T_LIBS})
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock zr_test_support ${T_LIBS})
   elseif(T_KIND STREQUAL "qtest")
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})

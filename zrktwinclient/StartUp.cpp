@@ -106,3 +106,9 @@ std::unique_ptr<AppController> CreateAppController(int argc, char** argv)
 }
 
 void RaiseProcessPriority() { (void)setpriority(PRIO_PROCESS, 0, kAboveNormalNice); }
+
+void ChooseRasterOnlyGraphics()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}

@@ -35,3 +35,9 @@ std::unique_ptr<AppController> CreateAppController(int argc, char** argv);
 
 // Above normal, as far as this user may raise it; failure is ignored.
 void RaiseProcessPriority();
+
+// Every window of the program paints with the raster engine: before the
+// application object is made, Qt's X11 platform is told to set up no GL
+// integration (loading one costs a driver stack and tens of milliseconds).
+// A choice already made in the environment stands.
+void ChooseRasterOnlyGraphics();

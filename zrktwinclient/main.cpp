@@ -38,6 +38,7 @@ int main(int argc, char** argv)
 
     ZRInitHelper::LaunchService();
 
+    ChooseRasterOnlyGraphics();
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication application(argc, argv);

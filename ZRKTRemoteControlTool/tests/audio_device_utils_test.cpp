@@ -1,6 +1,7 @@
 #include "ZRKTRemoteControlTool/ZRAudioDeviceUtils.h"
 #include "platform/os/audio/FakeAudioDeviceSystem.h"
 #include "platform/os/audio/PactlAudioDeviceSystem.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,8 @@ TEST(AudioDeviceSystemTest, SinkListAndInstallerFromAFolderWithBlanks)
                   "7\tqnvad\tmodule-null-sink.c\tfloat32le 2ch 48000Hz\tIDLE\n\n"),
               (std::vector<std::string>{"alsa_output.pci.analog-stereo", "qnvad"}));
 
-    char pattern[] = "/tmp/zr audio XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr audio ");
+    const std::string folder = temporary.Path();
     const std::string script = folder + "/v_audio_install.sh";
     const std::string record = folder + "/ran with";
     {
@@ -102,8 +103,6 @@ TEST(AudioDeviceSystemTest, SinkListAndInstallerFromAFolderWithBlanks)
     EXPECT_EQ(arguments, "enable|");
     EXPECT_FALSE(system.RunInstaller(folder + "/missing.sh", "enable"));
 
-    const std::string command = "rm -rf '" + folder + "'";
-    (void)std::system(command.c_str());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "LogCapture.h"
 #include "tests/support/Wait.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ class RemoteControlServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-remote-XXXXXX";
-        home_ = mkdtemp(pattern);
+        home_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
         ZRConfigSys::Unload();
         ZRConfigSys::SetExtendScreen(false);
@@ -85,8 +85,6 @@ protected:
         ExtendScreenMonitor::SetMonitorSource(nullptr);
         zr::os::SetAudioDeviceSystem(nullptr);
         ZRConfigSys::Unload();
-        const std::string command = "rm -rf '" + home_ + "'";
-        (void)std::system(command.c_str());
     }
 
     RemoteControlClient* ConnectedClient()
@@ -116,6 +114,7 @@ protected:
         return calls;
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-remote"};
     std::string home_;
     std::shared_ptr<zr::os::RecordingInputInjector> injector_ =
         std::make_shared<zr::os::RecordingInputInjector>(zr::os::ScreenSize{1920, 1080});

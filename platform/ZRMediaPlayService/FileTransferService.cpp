@@ -5,6 +5,7 @@
 #include "platform/ZRMediaPlayService/SessionWire.h"
 #include "platform/logging/Logger.h"
 #include "shared/messages/MessageHeader.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -154,8 +155,8 @@ void FileTransferService::OnOffer(const std::string& fileName, int64_t fileSize,
         ZRLOG(3, "FileTransferService::OnOffer")
             << "offer of " << fileSize << " bytes on port " << serverPort << " refused";
         auto answer = std::make_shared<SDK_Message::ResponseMessage>();
-        answer->cmdType = 11;
-        answer->cmdNum = 101;
+        answer->cmdType = MessageNumbers::DocFile::kType;
+        answer->cmdNum = MessageNumbers::DocFile::kAnswer;
         answer->headerWord = source;
         answer->resultType = 1;
         answer->failReason = "refused";
@@ -186,8 +187,8 @@ void FileTransferService::Answer(bool accept, int source)
         state_->offers.erase(found);
     }
     auto answer = std::make_shared<SDK_Message::ResponseMessage>();
-    answer->cmdType = 11;
-    answer->cmdNum = 101;
+    answer->cmdType = MessageNumbers::DocFile::kType;
+    answer->cmdNum = MessageNumbers::DocFile::kAnswer;
     answer->headerWord = source;
     answer->resultType = accept ? 0 : 1;
     state_->core->Send(answer);

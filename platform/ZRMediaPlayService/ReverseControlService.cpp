@@ -3,6 +3,7 @@
 #include "platform/ZRMediaPlayService/SessionCore.h"
 #include "platform/ZRMediaPlayService/SessionWire.h"
 #include "shared/messages/ControlMessages.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,7 +47,7 @@ void ReverseControlService::Stop() { SetEnabled(false); }
 void ReverseControlService::SendEvent(int8_t kind, float x, float y, bool position)
 {
     auto message = std::make_shared<SDK_Control::CoordinateMessage>();
-    message->cmdType = 3;
+    message->cmdType = MessageNumbers::Control::kType;
     message->cmdNum = kind;
     message->enable = kind != SessionWire::kLeave;
     message->timestamp = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -5,6 +5,7 @@
 #include "platform/ZRMediaPlayService/SessionCore.h"
 #include "platform/logging/Logger.h"
 #include "shared/messages/DesktopMessages.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <mutex>
 
@@ -70,8 +71,8 @@ ReverseScreenService::~ReverseScreenService() { Shutdown(); }
 void ReverseScreenService::Start(int clientSubType)
 {
     auto request = std::make_shared<SDK_Desktop::RDRequestMessage>();
-    request->cmdType = 4;
-    request->cmdNum = 1;
+    request->cmdType = MessageNumbers::Desktop::kType;
+    request->cmdNum = MessageNumbers::Desktop::kRequest;
     request->headerWord = clientSubType;
     const std::vector<WindowCaptureinfo> windows = MediaPlane::ListWindows();
     if (!windows.empty()) {
@@ -96,8 +97,8 @@ void ReverseScreenService::Stop()
     }
     if (active) {
         auto stop = std::make_shared<SDK_Message::MessageHeader>();
-        stop->cmdType = 4;
-        stop->cmdNum = 3;
+        stop->cmdType = MessageNumbers::Desktop::kType;
+        stop->cmdNum = MessageNumbers::Desktop::kStop;
         state_->core->Send(stop);
     }
 }

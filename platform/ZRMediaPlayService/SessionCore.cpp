@@ -8,6 +8,7 @@
 #include "platform/logging/Logger.h"
 #include "shared/DataBuffer.h"
 #include "shared/messages/MessageHeader.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
@@ -112,7 +113,7 @@ bool SessionCore::Send(const std::shared_ptr<SDK_Message::MessageHeader>& messag
 
 void SessionCore::AnswerKeepAlive()
 {
-    static const std::shared_ptr<DataBuffer> answer = Encode(SessionWire::HeaderOnly(1, 8));
+    static const std::shared_ptr<DataBuffer> answer = Encode(SessionWire::HeaderOnly(MessageNumbers::Session::kType, MessageNumbers::Session::kKeepAliveAnswer));
     std::lock_guard<std::mutex> lock(queueMutex_);
     if (closing_ || keepAliveAnswerQueued_ || !answer)
         return;
@@ -233,7 +234,7 @@ void SessionCore::RunWriter()
         lock.unlock();
         const int64_t now = NowMs();
         if (!broken && now - lastSentMs >= keepAlive) {
-            if (std::shared_ptr<DataBuffer> ping = Encode(SessionWire::HeaderOnly(1, 7))) {
+            if (std::shared_ptr<DataBuffer> ping = Encode(SessionWire::HeaderOnly(MessageNumbers::Session::kType, MessageNumbers::Session::kKeepAlive))) {
                 if (SendAll(*ping)) {
                     lastSentMs = now;
                 } else {

@@ -1,5 +1,7 @@
 #include "platform/ZRMediaPlayService/SessionDispatcher.h"
 
+#include "shared/messages/MessageNumbers.h"
+
 #include "platform/ZRMediaPlayService/FileTransferService.h"
 #include "platform/ZRMediaPlayService/IZRMediaPlayClient.h"
 #include "platform/ZRMediaPlayService/ReverseScreenService.h"
@@ -11,6 +13,7 @@
 #include "shared/messages/ControlMessages.h"
 #include "shared/messages/DesktopMessages.h"
 #include "shared/messages/DocFileMessages.h"
+#include "shared/messages/MessageNumbers.h"
 #include "shared/messages/SessionMessages.h"
 
 #include <QString>
@@ -77,19 +80,19 @@ void SessionDispatcher::Dispatch(const MessagePtr& message)
         return;
     const int type = message->cmdType;
     const int number = message->cmdNum;
-    if (type == 1 && number == 7) {
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kKeepAlive) {
         core_->AnswerKeepAlive();
         return;
     }
-    if (type == 1 && number == 8)
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kKeepAliveAnswer)
         return;
-    if (type == 1 && number == 102) {
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kReceiverGoodbye) {
         ZRLOG(1, "SessionDispatcher::Dispatch") << "the receiver closed the session";
         core_->serverClosed = true;
         core_->Notify([](IZRMediaPlayClient& c) { c.SessionServerClosed(); });
         return;
     }
-    if (type == 1 && number == 101) {
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kLinkAnswer) {
         OnLinkAnswer(message);
         return;
     }
@@ -98,11 +101,11 @@ void SessionDispatcher::Dispatch(const MessagePtr& message)
         return;
     }
     switch (type) {
-    case 1: OnSessionMessage(message); break;
-    case 6: OnStreamMessage(message); break;
-    case 4: OnDesktopMessage(message); break;
-    case 3:
-        if (number == 1) {
+    case MessageNumbers::Session::kType: OnSessionMessage(message); break;
+    case MessageNumbers::Stream::kType: OnStreamMessage(message); break;
+    case MessageNumbers::Desktop::kType: OnDesktopMessage(message); break;
+    case MessageNumbers::Control::kType:
+        if (number == MessageNumbers::Control::kRequest) {
             if (auto request = As<SDK_Control::ControlRequestMessage>(message)) {
                 const bool open = request->requestType != 0;
                 core_->Notify([open](IZRMediaPlayClient& c) { c.SetRemoteControlNotify(open); });
@@ -111,8 +114,8 @@ void SessionDispatcher::Dispatch(const MessagePtr& message)
         }
         Unexpected(message, "not a message a receiver sends");
         break;
-    case 11:
-        if (number == 105) {
+    case MessageNumbers::DocFile::kType:
+        if (number == MessageNumbers::DocFile::kOffer) {
             auto offer = As<SDK_DocFile::DLFileTransferMessage>(message);
             std::shared_ptr<FileTransferService> files;
             {
@@ -161,19 +164,19 @@ void SessionDispatcher::OnLinkAnswer(const MessagePtr& message)
 void SessionDispatcher::OnSessionMessage(const MessagePtr& message)
 {
     switch (message->cmdNum) {
-    case 105:
+    case MessageNumbers::Session::kReceiverFullScreen:
         if (auto full = As<SDK_Session::FullScreenMessage>(message)) {
             const bool on = full->fullScreen;
             core_->Notify([on](IZRMediaPlayClient& c) { c.ReportFullScreenStatus(on); });
         }
         break;
-    case 106:
+    case MessageNumbers::Session::kDisplayCount:
         if (auto count = As<SDK_Session::DisplayCountMessage>(message)) {
             const int number = count->numOfWindows;
             core_->Notify([number](IZRMediaPlayClient& c) { c.SessionDisplayCount(number); });
         }
         break;
-    case 111:
+    case MessageNumbers::Session::kNoticeText:
         if (auto text = As<SDK_Session::UndefinedMessage>(message)) {
             const QString shown = QString::fromUtf8(text->message.c_str()).trimmed();
             if (shown.isEmpty()) {
@@ -184,21 +187,21 @@ void SessionDispatcher::OnSessionMessage(const MessagePtr& message)
             core_->Notify([&](IZRMediaPlayClient& c) { c.ShowWarningDialog(wide); });
         }
         break;
-    case 112:
+    case MessageNumbers::Session::kControlGrant:
         if (auto grant = As<SDK_Session::ControlGrantMessage>(message))
             core_->Notify([&](IZRMediaPlayClient& c) { c.SendControlGrant(grant); });
         break;
-    case 114:
+    case MessageNumbers::Session::kDeviceReport:
         if (auto report = As<SDK_Session::DeviceReportMessage>(message))
             core_->Notify([&](IZRMediaPlayClient& c) { c.ReportDeviceStatus(report); });
         break;
-    case 118:
+    case MessageNumbers::Session::kLockMode:
         if (auto lock = As<SDK_Session::LockModeChangeMessage>(message)) {
             const int mode = lock->lockMode ? 1 : 0;
             core_->Notify([mode](IZRMediaPlayClient& c) { c.SetMasterMode(mode); });
         }
         break;
-    case 67:
+    case MessageNumbers::Session::kWindowCommand:
         if (auto command = As<SDK_Session::FlexibleMessage>(message)) {
             int values[5];
             if (!ReadWindowCommand(command->payload, values)) {
@@ -210,8 +213,8 @@ void SessionDispatcher::OnSessionMessage(const MessagePtr& message)
             });
         }
         break;
-    case 110:
-    case 117:
+    case MessageNumbers::Session::kScreenLock:
+    case MessageNumbers::Session::kMouseState:
         ZRLOG(1, "SessionDispatcher::OnSessionMessage") << "receiver notice " << int(message->cmdNum);
         break;
     default:
@@ -232,32 +235,32 @@ void SessionDispatcher::OnStreamMessage(const MessagePtr& message)
         return;
     }
     switch (message->cmdNum) {
-    case 102:
+    case MessageNumbers::Stream::kStartAnswer:
         if (auto answer = As<SDK_AVStream::MediaPortMessage>(message))
             stream->OnStreamAnswer(answer->resultType, answer->videoPort, answer->bitrate);
         break;
-    case 103:
+    case MessageNumbers::Stream::kClosed:
         if (auto closed = As<SDK_Message::CloseResponseMessage>(message))
             stream->OnStreamClosed(closed->type);
         break;
-    case 108:
+    case MessageNumbers::Stream::kResumeAccepted:
         stream->OnResumeAccepted();
         break;
-    case 106:
+    case MessageNumbers::Stream::kTouchBackAnswer:
         if (auto answer = As<SDK_AVStream::TouchbackPortMessage>(message))
             stream->OnTouchBackAnswer(answer->resultType, answer->udpServerPort);
         break;
-    case 101:
+    case MessageNumbers::Stream::kBitRate:
         if (auto viewer = As<SDK_AVStream::ViewClientMessage>(message))
             stream->OnReceiverBitRate(viewer->bitrate);
         break;
-    case 6:
+    case MessageNumbers::Stream::kTouchBack:
         if (auto touch = As<SDK_AVStream::TouchRequestMessage>(message)) {
             const bool enable = touch->toggle;
             core_->Notify([enable](IZRMediaPlayClient& c) { c.SetMirrorToolbarTouch(enable); });
         }
         break;
-    case 4:
+    case MessageNumbers::Stream::kOrientation:
         core_->Notify([](IZRMediaPlayClient& c) { c.ChangeOrientation(); });
         break;
     default:
@@ -277,10 +280,10 @@ void SessionDispatcher::OnDesktopMessage(const MessagePtr& message)
         Unexpected(message, "this session shows no reverse screen");
         return;
     }
-    if (message->cmdNum == 101) {
+    if (message->cmdNum == MessageNumbers::Desktop::kAnswer) {
         if (auto answer = As<SDK_Desktop::RDResponseMessage>(message))
             reverse->OnAnswer(answer->resultType, answer->videoPort, answer->screenWidth, answer->screenHeight);
-    } else if (message->cmdNum == 103) {
+    } else if (message->cmdNum == MessageNumbers::Desktop::kEnded) {
         reverse->OnClosed();
     } else {
         Unexpected(message, "not a desktop message a receiver sends");

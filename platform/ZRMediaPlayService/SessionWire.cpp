@@ -2,6 +2,7 @@
 
 #include "shared/messages/AVStreamMessages.h"
 #include "shared/messages/SessionMessages.h"
+#include "shared/messages/MessageNumbers.h"
 
 namespace SessionWire {
 
@@ -23,7 +24,7 @@ template <typename Message>
 std::shared_ptr<Message> Make(int8_t number)
 {
     auto message = std::make_shared<Message>();
-    message->cmdType = 6;
+    message->cmdType = MessageNumbers::Stream::kType;
     message->cmdNum = number;
     return message;
 }
@@ -32,7 +33,7 @@ std::shared_ptr<Message> Make(int8_t number)
 
 std::shared_ptr<SDK_Message::MessageHeader> StartRequest(int mirrorType, int authorizeMode)
 {
-    auto message = Make<SDK_AVStream::DisplayModeMessage>(2);
+    auto message = Make<SDK_AVStream::DisplayModeMessage>(MessageNumbers::Stream::kStartRequest);
     message->displayMode = mirrorType;
     message->authorizeMode = authorizeMode;
     return message;
@@ -40,26 +41,26 @@ std::shared_ptr<SDK_Message::MessageHeader> StartRequest(int mirrorType, int aut
 
 std::shared_ptr<SDK_Message::MessageHeader> Command(int8_t command)
 {
-    return SessionWire::HeaderOnly(6, command);
+    return SessionWire::HeaderOnly(MessageNumbers::Stream::kType, command);
 }
 
 std::shared_ptr<SDK_Message::MessageHeader> TouchBack(bool on)
 {
-    auto message = Make<SDK_AVStream::TouchRequestMessage>(6);
+    auto message = Make<SDK_AVStream::TouchRequestMessage>(MessageNumbers::Stream::kTouchBack);
     message->toggle = on;
     return message;
 }
 
 std::shared_ptr<SDK_Message::MessageHeader> Ratio(bool fill)
 {
-    auto message = Make<SDK_AVStream::RatioRequestMessage>(7);
+    auto message = Make<SDK_AVStream::RatioRequestMessage>(MessageNumbers::Stream::kRatio);
     message->fill = fill;
     return message;
 }
 
 std::shared_ptr<SDK_Message::MessageHeader> SlideShow(bool on)
 {
-    auto message = Make<SDK_AVStream::PptStatusMessage>(9);
+    auto message = Make<SDK_AVStream::PptStatusMessage>(MessageNumbers::Stream::kSlideShow);
     message->pptMode = on;
     return message;
 }
@@ -67,8 +68,8 @@ std::shared_ptr<SDK_Message::MessageHeader> SlideShow(bool on)
 std::shared_ptr<SDK_Message::MessageHeader> FullScreen(bool on)
 {
     auto message = std::make_shared<SDK_Session::FullScreenMessage>();
-    message->cmdType = 1;
-    message->cmdNum = 5;
+    message->cmdType = MessageNumbers::Session::kType;
+    message->cmdNum = MessageNumbers::Session::kFullScreen;
     message->fullScreen = on;
     return message;
 }

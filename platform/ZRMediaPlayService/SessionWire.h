@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "shared/messages/MessageNumbers.h"
+
 namespace SDK_Message {
 class MessageHeader;
 }
@@ -76,7 +78,11 @@ std::shared_ptr<SDK_Message::MessageHeader> HeaderOnly(int8_t type, int8_t numbe
 
 namespace StreamWire {
 
-enum Command : int8_t { kStop = 1, kPause = 3, kResume = 10 };
+enum Command : int8_t {
+    kStop = MessageNumbers::Stream::kStop,
+    kPause = MessageNumbers::Stream::kPause,
+    kResume = MessageNumbers::Stream::kResume,
+};
 enum Authorize : int32_t { kAuthorizeNormal = 0, kAuthorizeMaster = 1, kAuthorizeOccupy = 2 };
 enum StreamAnswer : int32_t { kAnswerAccepted = 0, kAnswerRefused = 1, kAnswerNoSeat = 2, kAnswerWaitMaster = 3 };
 // Other reasons are StreamPlayDecodeError codes (1 not decodable, 2 taken over).

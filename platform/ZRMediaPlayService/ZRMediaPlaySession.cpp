@@ -14,6 +14,7 @@
 #include "platform/logging/Logger.h"
 #include "shared/messages/ControlMessages.h"
 #include "shared/messages/SessionMessages.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <QString>
 
@@ -83,7 +84,7 @@ bool ZRMediaPlaySession::Start()
 
 void ZRMediaPlaySession::OnStopWorking()
 {
-    core_->Close(YFProtocol::Serialize(SessionWire::HeaderOnly(1, 2), true));
+    core_->Close(YFProtocol::Serialize(SessionWire::HeaderOnly(MessageNumbers::Session::kType, MessageNumbers::Session::kGoodbye), true));
     ShutdownServices();
 }
 
@@ -112,8 +113,8 @@ void ZRMediaPlaySession::SetReveseRemoteControl(bool enable, bool notify)
     if (!changed && !notify)
         return;
     auto request = std::make_shared<SDK_Control::ControlRequestMessage>();
-    request->cmdType = 3;
-    request->cmdNum = 1;
+    request->cmdType = MessageNumbers::Control::kType;
+    request->cmdNum = MessageNumbers::Control::kRequest;
     request->requestType = enable ? 1 : 0;
     core_->Send(request);
 }
@@ -125,8 +126,8 @@ void ZRMediaPlaySession::SendLinkRequest(const std::string& pinCode, int clientT
                                          int clientSubType, int linkType)
 {
     auto request = std::make_shared<SDK_Session::ConnectRequestMessage>();
-    request->cmdType = 1;
-    request->cmdNum = 1;
+    request->cmdType = MessageNumbers::Session::kType;
+    request->cmdNum = MessageNumbers::Session::kLinkRequest;
     request->headerWord = (clientSubType & SessionWire::kSubTypeMask) | (linkFlag_ ? SessionWire::kLinkFlagBit : 0);
     request->pinCode = pinCode;
     request->deviceType = clientType;
@@ -142,7 +143,7 @@ int ZRMediaPlaySession::GetProtocolVersion() { return core_->protocolVersion; }
 void ZRMediaPlaySession::QuitControl()
 {
     if (Working())
-        core_->Send(SessionWire::HeaderOnly(1, 13));
+        core_->Send(SessionWire::HeaderOnly(MessageNumbers::Session::kType, MessageNumbers::Session::kQuitControl));
 }
 
 void ZRMediaPlaySession::SendDeviceRequest(DeviceRequestMsgPtr request)
@@ -151,7 +152,7 @@ void ZRMediaPlaySession::SendDeviceRequest(DeviceRequestMsgPtr request)
         ZRLOG(2, "ZRMediaPlaySession::SendDeviceRequest") << "device request dropped";
         return;
     }
-    request->cmdType = 1;
-    request->cmdNum = 15;
+    request->cmdType = MessageNumbers::Session::kType;
+    request->cmdNum = MessageNumbers::Session::kDeviceRequest;
     core_->Send(request);
 }

@@ -18,6 +18,7 @@
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
 #include "tests/receiver/TestReceiver.h"
 #include "tests/support/ConnectToLoopback.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -60,8 +61,7 @@ public:
 class CastingSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char folder[] = "/tmp/zr-casting-XXXXXX";
-        configFolder_ = mkdtemp(folder);
+        configFolder_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", configFolder_.c_str(), 1);
         ZRConfigSys::Unload();
         SessionCore::SetTiming(3000ms, 10000ms);
@@ -79,8 +79,6 @@ protected:
         MediaPlane::InstallSenderFactory(nullptr);
         MediaPlane::InstallReverseReceiverFactory(nullptr);
         MediaPlane::InstallWindowLister(nullptr);
-        const std::string command = "rm -rf '" + configFolder_ + "'";
-        (void)std::system(command.c_str());
     }
 
     void Link(TestReceiver::Script script = {}) {
@@ -107,6 +105,7 @@ protected:
         return receiver->Media().WaitForPictures(kWaitMs);
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-casting"};
     std::string configFolder_;
     CastingClient client;
     std::unique_ptr<TestReceiver> receiver;

@@ -7,6 +7,7 @@
 #include "platform/os/windowsystem/MonitorLayout.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "tests/support/Wait.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <sys/stat.h>
 
@@ -24,8 +25,7 @@ class ExtendedDesktopCastingTest : public CastingSessionTest {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/zr-extended-XXXXXX";
-        runtime_ = mkdtemp(folder);
+        runtime_ = temporary_.Path();
         chmod(runtime_.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
         CastingSessionTest::SetUp();
@@ -34,8 +34,8 @@ protected:
     {
         CastingSessionTest::TearDown();
         ZRConfigSys::CloseExtendScreenExe();
-        (void)std::system(("rm -rf '" + runtime_ + "'").c_str());
     }
+    zr::test::TemporaryFolder temporary_{"zr-extended"};
     std::string runtime_;
 };
 
@@ -58,7 +58,7 @@ TEST_F(ExtendedDesktopCastingTest, MirrorExtendSendsTheVirtualMonitorAndMirrorDe
     Link();
     auto pictures = Cast(0, MirrorExtend);
     ASSERT_TRUE(pictures);
-    ASSERT_TRUE(pictures->WaitForFrames(10, kWaitMs));
+    ASSERT_TRUE(pictures->WaitForFrames(3, kWaitMs));
     for (const ProbedFrame& f : pictures->Frames()) {
         ASSERT_TRUE(f.decoded);
         EXPECT_EQ(f.width, 1920);

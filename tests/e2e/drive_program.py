@@ -33,8 +33,10 @@ Steps (each must pass, in order):
 import glob
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 from screen_pixels import find_colour, pixels
@@ -44,7 +46,10 @@ PID = os.environ["ZR_PROGRAM_PID"]
 RECEIVER_LOG = os.environ["ZR_RECEIVER_LOG"]
 RECEIVER_CODES = os.environ["ZR_RECEIVER_CODES"]
 COMMANDS = os.environ["ZR_RECEIVER_COMMANDS"]
-SHOTS = os.environ.get("ZR_SCREENSHOT_DIR", "")
+# Without a folder of its own the run keeps its pictures in a fresh one:
+# runs beside each other (other worktrees, CI) must not read each other's.
+OWN_SHOTS = not os.environ.get("ZR_SCREENSHOT_DIR", "")
+SHOTS = os.environ.get("ZR_SCREENSHOT_DIR", "") or tempfile.mkdtemp(prefix="zr-e2e-shots-")
 BIN = os.path.join(os.environ.get("ZR_BINARY_DIR", ""), "bin")
 LOGS = os.path.join(os.environ["XDG_DATA_HOME"], "QuorvelDorud", "Log")
 ITEM_BLUE = (0x2A, 0x73, 0xFF)
@@ -56,7 +61,7 @@ RECEIVER_COLOURS = [(230, 30, 30), (30, 200, 60), (40, 60, 220), (240, 240, 240)
 
 
 def fail(step, why):
-    print("FAIL %s: %s" % (step, why), file=sys.stderr)
+    print("FAIL %s: %s (pictures in %s)" % (step, why, SHOTS), file=sys.stderr)
     print("--- the program's log, last lines", file=sys.stderr)
     print("\n".join(program_log().splitlines()[-25:]), file=sys.stderr)
     sys.exit(1)
@@ -120,7 +125,7 @@ def geometry(window):
 
 
 def screenshot(name):
-    path = os.path.join(SHOTS or "/tmp", "page-%s.png" % name)
+    path = os.path.join(SHOTS, "page-%s.png" % name)
     run("import", "-display", DISPLAY, "-window", "root", path)
     return path
 
@@ -501,6 +506,8 @@ def reverse_screen(window):
 if __name__ == "__main__":
     try:
         main()
+        if OWN_SHOTS:
+            shutil.rmtree(SHOTS, ignore_errors=True)
     finally:
         for process in SPAWNED:
             process.terminate()

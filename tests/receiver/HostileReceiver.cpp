@@ -7,6 +7,7 @@
 #include "shared/messages/SessionMessages.h"
 #include "tests/support/MakeMessage.h"
 #include "tests/support/SendAll.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -107,8 +108,8 @@ bool HostileReceiver::AcceptLink(std::chrono::milliseconds timeout)
         pending.append(chunk, static_cast<size_t>(got));
         size_t consumed = 0;
         for (const auto& message : YFProtocol::DeserializeAvailable(pending.data(), pending.size(), consumed)) {
-            if (message->cmdType == 1 && message->cmdNum == 1) {
-                auto answer = MakeMessage<SDK_Session::ConnectResponseMessage>(1, 101);
+            if (message->cmdType == MessageNumbers::Session::kType && message->cmdNum == MessageNumbers::Session::kLinkRequest) {
+                auto answer = MakeMessage<SDK_Session::ConnectResponseMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kLinkAnswer);
                 answer->headerWord = 13;
                 answer->resultType = SessionWire::kLinkAccepted;
                 answer->receiverName = "Hostile receiver";
@@ -184,7 +185,7 @@ bool HostileReceiver::OfferTrickledFile(int64_t announcedSize, std::chrono::mill
         }
         close(connection);
     });
-    auto offer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, static_cast<int8_t>(105));
+    auto offer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(MessageNumbers::DocFile::kType, MessageNumbers::DocFile::kOffer);
     offer->fileName = "large.png";
     offer->fileSize = announcedSize;
     offer->serverPort = port;

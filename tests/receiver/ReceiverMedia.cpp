@@ -8,6 +8,7 @@
 #include "platform/ZRMediaPlayService/media/VideoFrameSender.h"
 #include "shared/DataBuffer.h"
 #include "shared/messages/ControlMessages.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -162,8 +163,8 @@ bool ReceiverMedia::WaitForTouchBack(int timeoutMs) const {
 
 bool ReceiverMedia::SendTouch(int action, int x, int y) {
     auto touch = std::make_shared<SDK_Control::TouchMessage>();
-    touch->cmdType = 3;
-    touch->cmdNum = 31;
+    touch->cmdType = MessageNumbers::Control::kType;
+    touch->cmdNum = MessageNumbers::Control::kTouch;
     touch->Action = int8_t(action);
     touch->TouchX = x;
     touch->TouchY = y;

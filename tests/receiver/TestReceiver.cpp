@@ -11,6 +11,7 @@
 #include "shared/messages/SessionMessages.h"
 #include "tests/support/MakeMessage.h"
 #include "tests/support/SendAll.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -239,7 +240,7 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
     }
     const int type = message->cmdType;
     const int number = message->cmdNum;
-    if (type == 1 && number == 1) {
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kLinkRequest) {
         if (script_.resetOnLinkRequest) {
             LogEvent("reset");
             link->Close(true);
@@ -249,7 +250,7 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
             GoSilent();
             return;
         }
-        auto answer = MakeMessage<SDK_Session::ConnectResponseMessage>(1, 101);
+        auto answer = MakeMessage<SDK_Session::ConnectResponseMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kLinkAnswer);
         answer->headerWord = script_.protocolVersion;
         answer->resultType = script_.linkResult;
         answer->receiverName = script_.receiverName;
@@ -268,17 +269,17 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         }
         return;
     }
-    if (type == 1 && number == 7) {
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kKeepAlive) {
         if (script_.answerKeepAlive)
-            Send(link, SessionWire::HeaderOnly(1, 8));
+            Send(link, SessionWire::HeaderOnly(MessageNumbers::Session::kType, MessageNumbers::Session::kKeepAliveAnswer));
         return;
     }
-    if (type == 1 && number == 2) {
+    if (type == MessageNumbers::Session::kType && number == MessageNumbers::Session::kGoodbye) {
         link->Close(false);
         return;
     }
-    if (type == 6 && number == 2) {
-        auto answer = MakeMessage<SDK_AVStream::MediaPortMessage>(6, 102);
+    if (type == MessageNumbers::Stream::kType && number == MessageNumbers::Stream::kStartRequest) {
+        auto answer = MakeMessage<SDK_AVStream::MediaPortMessage>(MessageNumbers::Stream::kType, MessageNumbers::Stream::kStartAnswer);
         answer->resultType = script_.streamResult;
         if (script_.streamResult == StreamWire::kAnswerAccepted) {
             answer->videoPort = script_.streamPort >= 0 ? script_.streamPort : OpenDataPort([this](int connection) {
@@ -293,14 +294,14 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         Send(link, answer);
         return;
     }
-    if (type == 6 && number == 10) {
-        Send(link, SessionWire::HeaderOnly(6, static_cast<int8_t>(108)));
+    if (type == MessageNumbers::Stream::kType && number == MessageNumbers::Stream::kResume) {
+        Send(link, SessionWire::HeaderOnly(MessageNumbers::Stream::kType, MessageNumbers::Stream::kResumeAccepted));
         return;
     }
-    if (type == 6 && number == 6) {
+    if (type == MessageNumbers::Stream::kType && number == MessageNumbers::Stream::kTouchBack) {
         auto touch = std::dynamic_pointer_cast<SDK_AVStream::TouchRequestMessage>(message);
         if (touch && touch->toggle) {
-            auto answer = MakeMessage<SDK_AVStream::TouchbackPortMessage>(6, static_cast<int8_t>(106));
+            auto answer = MakeMessage<SDK_AVStream::TouchbackPortMessage>(MessageNumbers::Stream::kType, MessageNumbers::Stream::kTouchBackAnswer);
             answer->udpServerPort = script_.touchBackPort >= 0 ? script_.touchBackPort : OpenDataPort([this](int connection) {
                 LogEvent("touch back started");
                 media_.ServeTouchBack(connection, [this] { return Stopping(); });
@@ -309,8 +310,8 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         }
         return;
     }
-    if (type == 4 && number == 1) {
-        auto answer = MakeMessage<SDK_Desktop::RDResponseMessage>(4, 101);
+    if (type == MessageNumbers::Desktop::kType && number == MessageNumbers::Desktop::kRequest) {
+        auto answer = MakeMessage<SDK_Desktop::RDResponseMessage>(MessageNumbers::Desktop::kType, MessageNumbers::Desktop::kAnswer);
         answer->resultType = script_.reverseResult;
         answer->videoPort = script_.reversePort >= 0 ? script_.reversePort : OpenDataPort([this](int connection) {
             LogEvent("reverse screen started");
@@ -324,8 +325,8 @@ void TestReceiver::Handle(const std::shared_ptr<Link>& link, const MessagePtr& m
         Send(link, answer);
         return;
     }
-    if (type == 4 && number == 3) {
-        Send(link, SessionWire::HeaderOnly(4, static_cast<int8_t>(103)));
+    if (type == MessageNumbers::Desktop::kType && number == MessageNumbers::Desktop::kStop) {
+        Send(link, SessionWire::HeaderOnly(MessageNumbers::Desktop::kType, MessageNumbers::Desktop::kEnded));
         return;
     }
 }
@@ -352,7 +353,7 @@ bool TestReceiver::PushBitRate(int bitRate)
 {
     // (6, 111) carries "bitrate" among its keys; the same envelope with
     // the command number 101 is what a receiver's own encoder sends.
-    auto carrier = MakeMessage<SDK_AVStream::PreviewDisplayModeMessage>(6, 111);
+    auto carrier = MakeMessage<SDK_AVStream::PreviewDisplayModeMessage>(MessageNumbers::Stream::kType, MessageNumbers::Stream::kPreviewDisplayMode);
     carrier->bitrate = bitRate;
     std::shared_ptr<DataBuffer> buffer = YFProtocol::Serialize(carrier, true);
     if (!buffer)
@@ -403,14 +404,14 @@ void TestReceiver::Reset()
 void TestReceiver::CloseSession()
 {
     if (std::shared_ptr<Link> link = CurrentLink()) {
-        Send(link, SessionWire::HeaderOnly(1, static_cast<int8_t>(102)));
+        Send(link, SessionWire::HeaderOnly(MessageNumbers::Session::kType, MessageNumbers::Session::kReceiverGoodbye));
         link->Close(false);
     }
 }
 
 bool TestReceiver::OfferFile(const std::string& name, const std::string& bytes, int source)
 {
-    auto offer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, static_cast<int8_t>(105));
+    auto offer = MakeMessage<SDK_DocFile::DLFileTransferMessage>(MessageNumbers::DocFile::kType, MessageNumbers::DocFile::kOffer);
     offer->fileName = name;
     offer->fileSize = static_cast<int64_t>(bytes.size());
     offer->source = source;
@@ -424,7 +425,7 @@ bool TestReceiver::OfferFile(const std::string& name, const std::string& bytes, 
 
 bool TestReceiver::CancelFileOffer(const std::string& name, int source)
 {
-    auto cancel = MakeMessage<SDK_DocFile::DLFileTransferMessage>(11, static_cast<int8_t>(105));
+    auto cancel = MakeMessage<SDK_DocFile::DLFileTransferMessage>(MessageNumbers::DocFile::kType, MessageNumbers::DocFile::kOffer);
     cancel->fileName = name;
     cancel->source = source;
     cancel->state = SessionWire::kFileCancelled;
@@ -433,7 +434,7 @@ bool TestReceiver::CancelFileOffer(const std::string& name, int source)
 
 bool TestReceiver::GrantDevices(const std::vector<SDK_Session::DeviceInfo>& devices)
 {
-    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
+    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kControlGrant);
     grant->granted = true;
     grant->devices.assign(devices.begin(), devices.end());
     return Push(grant);
@@ -441,14 +442,14 @@ bool TestReceiver::GrantDevices(const std::vector<SDK_Session::DeviceInfo>& devi
 
 bool TestReceiver::WithdrawGrant()
 {
-    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(1, 112);
+    auto grant = MakeMessage<SDK_Session::ControlGrantMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kControlGrant);
     grant->granted = false;
     return Push(grant);
 }
 
 bool TestReceiver::ReportDevice(const SDK_Session::DeviceInfo& device, bool connected)
 {
-    auto report = MakeMessage<SDK_Session::DeviceReportMessage>(1, 114);
+    auto report = MakeMessage<SDK_Session::DeviceReportMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kDeviceReport);
     report->connected = connected;
     report->device = device;
     return Push(report);

@@ -15,6 +15,7 @@
 #include "shared/messages/AVStreamMessages.h"
 #include "shared/messages/SessionMessages.h"
 #include "tests/support/MakeMessage.h"
+#include "shared/messages/MessageNumbers.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -171,11 +172,11 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         words >> bitRate;
         receiver.PushBitRate(bitRate);
     } else if (command == "windows") {
-        auto count = MakeMessage<SDK_Session::DisplayCountMessage>(1, 106);
+        auto count = MakeMessage<SDK_Session::DisplayCountMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kDisplayCount);
         words >> count->numOfWindows;
         receiver.Push(count);
     } else if (command == "master") {
-        auto mode = MakeMessage<SDK_Session::LockModeChangeMessage>(1, 118);
+        auto mode = MakeMessage<SDK_Session::LockModeChangeMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kLockMode);
         int on = 0;
         words >> on;
         mode->lockMode = on != 0;
@@ -197,7 +198,7 @@ bool RunCommand(TestReceiver& receiver, const std::string& line)
         }
         std::cout << "pictures " << frames << " " << decoded << " " << width << "x" << height << std::endl;
     } else if (command == "text") {
-        auto text = MakeMessage<SDK_Session::UndefinedMessage>(1, 111);
+        auto text = MakeMessage<SDK_Session::UndefinedMessage>(MessageNumbers::Session::kType, MessageNumbers::Session::kNoticeText);
         std::getline(words >> std::ws, text->message);
         receiver.Push(text);
     } else if (!command.empty()) {

@@ -6,6 +6,8 @@
 // limited rate, "/to-http" redirecting to plain http), and the scripted
 // update gateway (update_gateway.py). Run inside a network namespace.
 
+#include "tests/support/TemporaryFolder.h"
+
 #include <json/json.h>
 
 #include <netinet/in.h>
@@ -45,25 +47,6 @@ inline void WriteWholeFile(const std::string& path, const std::string& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
-
-// A folder removed with everything in it at the end.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& prefix = "zr-test")
-    {
-        std::string pattern = "/tmp/" + prefix + "-XXXXXX";
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        const std::string command = "rm -rf '" + path_ + "'";
-        (void)!std::system(command.c_str());
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 inline int FreeLoopbackPort()
 {
@@ -234,7 +217,7 @@ private:
         return conf.str();
     }
 
-    TempFolder folder_;
+    zr::test::TemporaryFolder folder_;
     int nginxPort_ = 0;
     int plainPort_ = 0;
     int gatewayPort_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/ZRUtils/PathUtils.h"
 #include "platform/ZRUtils/WideText.h"
 #include "zrktwinclient/DongleNetSettings.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -163,8 +164,8 @@ TEST(DongleNetSettings, DongleLocalFileAndAttachedDongle)
 
 TEST(DongleNetSettings, LocalFileBesideTheDataFolderUpToItsLimit)
 {
-    char pattern[] = "/tmp/zr-netconf-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-netconf");
+    const std::string folder = temporary.Path();
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     const std::string dataFolder = ZRUtils::PathUtils::GetAppDataPath();
     ASSERT_EQ(std::system(("mkdir -p '" + dataFolder + "'").c_str()), 0);
@@ -181,7 +182,6 @@ TEST(DongleNetSettings, LocalFileBesideTheDataFolderUpToItsLimit)
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         EXPECT_EQ(ReadLocalNetConfText(), row.read ? text : std::string());
     }
-    (void)std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

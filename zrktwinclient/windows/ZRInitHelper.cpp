@@ -82,13 +82,14 @@ int ZRInitHelper::FindProcessId(const std::string& name)
 
 void ZRInitHelper::LaunchService()
 {
-    if (FindProcessId(kServiceImageName) != 0) {
-        ZRLOG(1, "ZRInitHelper::LaunchService") << "Local service is running already";
-        return;
-    }
+    // Reading the setting is cheap; the look through every process is not.
     const std::vector<std::string> command = ZRConfigSys::GetClientServiceCommand();
     if (command.empty()) {
         ZRLOG(1, "ZRInitHelper::LaunchService") << "no command for the local service is set";
+        return;
+    }
+    if (FindProcessId(kServiceImageName) != 0) {
+        ZRLOG(1, "ZRInitHelper::LaunchService") << "Local service is running already";
         return;
     }
     QStringList arguments;

@@ -168,15 +168,6 @@ void ZRKTWinClient::InitClientConnections()
     connect(ui->btn_unlink, &QPushButton::clicked, this, &ZRKTWinClient::slot_unlink);
     connect(ui->cancel, &QPushButton::clicked, this, &ZRKTWinClient::slot_unlink);
 
-    NormalStreamControlPanel* panel = ui->streamControlPanel;
-    connect(panel, &NormalStreamControlPanel::unlinkClieked, this, &ZRKTWinClient::slot_unlink);
-    connect(panel, &StreamControlPanel::pushingStream, this, &ZRKTWinClient::OnPushingStream);
-    connect(panel, &StreamControlPanel::pushingStream, this, &QWidget::showMinimized);
-    connect(panel, &NormalStreamControlPanel::showCancelPushStream, this, &ZRKTWinClient::ChangeViewCancelPushStream);
-    connect(panel, &NormalStreamControlPanel::showStartPushStream, this, &ZRKTWinClient::OnChangeViewStartPushStream);
-    connect(panel, &NormalStreamControlPanel::OtherWindowTop, this, &ZRKTWinClient::OnOtherWindowTop);
-    connect(panel, &NormalStreamControlPanel::StartMirror, this, &ZRKTWinClient::OnStartMirror);
-
     connect(ui->page_animation, &ZRLinkAnimationWidget::UnlinkClick, this, &ZRKTWinClient::slot_unlink);
     connect(this, &ZRKTWinClient::ReconnectionSgl, this, &ZRKTWinClient::OnReconnection);
     connect(this, &ZRKTWinClient::UpdateServiceRecords, this, &ZRKTWinClient::OnUpdateServiceRecords,
@@ -191,8 +182,25 @@ void ZRKTWinClient::InitClientConnections()
     connect(updateDialog, &YFUpdateDialog::UpdateNow, this, &ZRKTWinClient::OnUpdateNow);
     connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
     connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
+}
 
+NormalStreamControlPanel* ZRKTWinClient::StreamPanel()
+{
+    if (streamPanel)
+        return streamPanel;
+    auto* panel = new NormalStreamControlPanel(ui->page_after_link);
+    panel->setObjectName(QStringLiteral("streamControlPanel"));
+    ui->page_after_link->layout()->addWidget(panel);
+    connect(panel, &NormalStreamControlPanel::unlinkClieked, this, &ZRKTWinClient::slot_unlink);
+    connect(panel, &StreamControlPanel::pushingStream, this, &ZRKTWinClient::OnPushingStream);
+    connect(panel, &StreamControlPanel::pushingStream, this, &QWidget::showMinimized);
+    connect(panel, &NormalStreamControlPanel::showCancelPushStream, this, &ZRKTWinClient::ChangeViewCancelPushStream);
+    connect(panel, &NormalStreamControlPanel::showStartPushStream, this, &ZRKTWinClient::OnChangeViewStartPushStream);
+    connect(panel, &NormalStreamControlPanel::OtherWindowTop, this, &ZRKTWinClient::OnOtherWindowTop);
+    connect(panel, &NormalStreamControlPanel::StartMirror, this, &ZRKTWinClient::OnStartMirror);
     InitStreamControlPanel(panel);
+    streamPanel = panel;
+    return panel;
 }
 
 void ZRKTWinClient::InitMainMenu()
@@ -203,7 +211,9 @@ void ZRKTWinClient::InitMainMenu()
     SetMenuWidgets(mainMenu, settingDialog, checkUpdateDialog);
 }
 
-StreamControlPanel* ZRKTWinClient::GetStreamControlPanel() { return ui->streamControlPanel; }
+// Null until a link has needed the panel: what the callers would reset
+// in it is how a new panel starts.
+StreamControlPanel* ZRKTWinClient::GetStreamControlPanel() { return streamPanel; }
 
 void ZRKTWinClient::SetInputFocus() { FocusFirstCell(); }
 
@@ -267,7 +277,17 @@ bool ZRKTWinClient::AskUser(const QString& title, const QString& text, const QSt
 
 // ---- Pages --------------------------------------------------------------
 
-void ZRKTWinClient::ShowMirrorToolbar(bool show) { ui->streamControlPanel->ShowMirrorToolbar(show); }
+void ZRKTWinClient::ShowMirrorToolbar(bool show)
+{
+    if (show || streamPanel)
+        StreamPanel()->ShowMirrorToolbar(show);
+}
+
+void ZRKTWinClient::ShowAfterLinkPage()
+{
+    StreamPanel();
+    ui->stackedWidget->setCurrentIndex(PageAfterLink);
+}
 
 void ZRKTWinClient::ChangeViewLinking()
 {
@@ -285,7 +305,8 @@ void ZRKTWinClient::ChangeViewInputPasswd()
     ClearAndEnableCells();
     FocusFirstCell();
     ShowMirrorToolbar(false);
-    ui->streamControlPanel->SetNumberOfWindow(0);
+    if (streamPanel)
+        streamPanel->SetNumberOfWindow(0);
     // Whatever the last link left in the views (a stream, a switch under
     // way, the window it shared) does not carry over to the next one.
     ResetViewsAfterLink();
@@ -353,10 +374,10 @@ void ZRKTWinClient::slot_AnimationFinished()
 
 void ZRKTWinClient::OnChangeViewStartPushStream()
 {
-    ui->stackedWidget->setCurrentIndex(PageAfterLink);
+    ShowAfterLinkPage();
     ShowMirrorToolbar(false);
     // No stream runs now: whatever ended it, mirroring can start again.
-    ui->streamControlPanel->OnStreamEnded();
+    streamPanel->OnStreamEnded();
     ShowAppTitle(false);
 }
 
@@ -382,16 +403,16 @@ void ZRKTWinClient::OnChangeViewRetryPushStream()
 
 void ZRKTWinClient::OnPushingStream()
 {
-    ui->stackedWidget->setCurrentIndex(PageAfterLink);
+    ShowAfterLinkPage();
     ShowMirrorToolbar(true);
-    ui->streamControlPanel->SwitchToSharedWindow();
-    ui->streamControlPanel->SetMirrorEnabled(false);
+    streamPanel->SwitchToSharedWindow();
+    streamPanel->SetMirrorEnabled(false);
     CloseMasterRequestTip();
 }
 
 void ZRKTWinClient::ChangeViewCancelPushStream(int)
 {
-    ui->stackedWidget->setCurrentIndex(PageAfterLink);
+    ShowAfterLinkPage();
     ShowMirrorToolbar(false);
     ShowMasterRequestWait(0);
 }
@@ -402,7 +423,8 @@ void ZRKTWinClient::OnChangeViewLinkLimitExceed() { ShowLinkErrorPage(TipLinkLim
 
 void ZRKTWinClient::OnChangeViewSessionClosed()
 {
-    ui->streamControlPanel->ClearWindowCaptureItems();
+    if (streamPanel)
+        streamPanel->ClearWindowCaptureItems();
     ShowLinkErrorPage(TipConnectionBroken);
 }
 
@@ -431,7 +453,7 @@ void ZRKTWinClient::slot_unlink()
 {
     if (sender() == ui->cancel)
         OrbiskReport::ConnectCancel();
-    else if (sender() == ui->streamControlPanel)
+    else if (streamPanel && sender() == streamPanel)
         OrbiskReport::ConnectDisconnect();
     EndLink();
     ZRLOG(1, "ZRKTWinClient::slot_unlink") << "Terminate the connection";
@@ -617,7 +639,7 @@ void ZRKTWinClient::AskMirrorConfirmation(bool reportUsage)
     if (reportUsage)
         OrbiskReport::MirrorBothMirrorAndDesktopSync(confirmed);
     if (confirmed)
-        ui->streamControlPanel->StartSelectedPushStream();
+        StreamPanel()->StartSelectedPushStream();
 }
 
 void ZRKTWinClient::OnOtherWindowTop() { AskMirrorConfirmation(false); }

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+class NormalStreamControlPanel;
 class PinCodeLineEdit;
 class SSDP;
 class YFUpdateDialog;
@@ -93,6 +94,10 @@ public:
     ZRNotifyMsgDialog* DiscoveryCodeDialog() const { return discoveryCodeDialog; }
     ZRNotifyMsgDialog* DeviceNameDialog() const { return deviceNameDialog; }
     ZRMainMenu* MainMenu() const { return mainMenu; }
+    // The after-link page's panel, built on the first call: a program
+    // that never links never pays for it.
+    NormalStreamControlPanel* StreamPanel();
+    bool IsStreamPanelBuilt() const { return streamPanel != nullptr; }
     ZRCheckUpdateDialog* CheckUpdateDialog() const { return checkUpdateDialog; }
     YFUpdateDialog* UpdateDialog() const { return updateDialog; }
     ZRSettingDialog* SettingDialog() const { return settingDialog; }
@@ -195,6 +200,7 @@ private:
     void ShowConnectTip();
     void ArmReconnectProbe(const char* reason);
     void ShowMirrorToolbar(bool show);
+    void ShowAfterLinkPage();
 
     // Receiver list.
     void ClearServiceRecordItems();
@@ -224,6 +230,7 @@ private:
     ZRSystemTray tray;
     QWidget* contentWidget = nullptr;
     ZRMainMenu* mainMenu = nullptr;
+    NormalStreamControlPanel* streamPanel = nullptr;
     ZRCheckUpdateDialog* checkUpdateDialog = nullptr;
     YFUpdateDialog* updateDialog = nullptr;
     ZRSettingDialog* settingDialog = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/os/display/VirtualDisplayDriver.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "shared/DeviceVendorId.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,7 @@ class VMonitorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-vmonitor-XXXXXX";
-        home_ = mkdtemp(pattern);
+        home_ = temporary_.Path();
         mkdir((home_ + "/run").c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", (home_ + "/run").c_str(), 1);
         ASSERT_EQ(MonitorCount(), 1u);
@@ -60,8 +60,8 @@ protected:
     {
         VirtualDisplayDriver::ReleaseAll();
         unsetenv("ZR_NO_VIRTUAL_OUTPUT");
-        (void)std::system(("rm -rf '" + home_ + "'").c_str());
     }
+    zr::test::TemporaryFolder temporary_{"zr-vmonitor"};
     std::string home_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/os/windowsystem/MonitorLayout.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,7 @@ class ExtendScreenProgramTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-extend-XXXXXX";
-        home_ = mkdtemp(pattern);
+        home_ = temporary_.Path();
         runtime_ = home_ + "/run";
         mkdir(runtime_.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
@@ -156,7 +156,6 @@ protected:
         // Whatever a failed case left, the next start undoes.
         const pid_t cleaner = Spawn({program_, "x", "y"}, "");
         WaitForExit(cleaner);
-        (void)std::system(("rm -rf '" + home_ + "'").c_str());
     }
 
     void WriteName(const std::string& name)
@@ -193,6 +192,7 @@ protected:
             << "the state file is gone";
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-extend"};
     std::string home_, runtime_, program_, guiName_;
     pid_t gui_ = -1;
     pid_t program_pid_ = -1;

@@ -1,6 +1,8 @@
 // The program's modes by command line and Windows version (the version is
 // a setting of its stand-in), on a machine without a display: no way to
 // make a monitor, so the install check fails and says why.
+#include "tests/support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -34,8 +36,8 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& version, const std::vector<std::string>& args,
                const std::string& stopWhen = "")
 {
-    char pattern[] = "/tmp/zr-modes-XXXXXX";
-    const std::string home = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-modes");
+    const std::string home = temporary.Path();
     const std::string runtime = home + "/run";
     mkdir(runtime.c_str(), 0700);
     const std::string outputFile = home + "/out.txt";
@@ -84,7 +86,6 @@ ProgramRun RunProgram(const std::string& version, const std::vector<std::string>
     }
     posix_spawn_file_actions_destroy(&actions);
     run.output = readOutput();
-    (void)std::system(("rm -rf '" + home + "'").c_str());
     return run;
 }
 

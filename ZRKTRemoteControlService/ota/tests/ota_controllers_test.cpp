@@ -203,6 +203,28 @@ TEST_F(OtaControllersTest, ForcedUpdateDownloadsByItselfAndRunsTheForcedScript)
     EXPECT_LT(guiSide.WaitForKey(DataKey::DownloadResponse, 0, 200ms), 0);
 }
 
+// The repeated automatic check of a forced update starts no second
+// transfer while the first one runs.
+TEST_F(OtaControllersTest, RepeatedAutomaticChecksStartOneTransferAtATime)
+{
+    host->SetAutoCheckInterval(200ms);
+    Configure();
+    const std::string big(1 << 20, 'f');
+    stand.Serve("big.bin", big);
+    stand.SetAnswer(200, Announcement(stand.FileUrl("slow/big.bin"), big, true));
+    Send(DataKey::DownloadAuto);
+    for (size_t checks = 0; checks < 5;) {
+        checks = stand.GatewayRequests().size();
+        std::this_thread::sleep_for(50ms);
+    }
+    host.reset();  // aborts the transfer; nginx logs it when it sees the end
+    for (int i = 0; i < 100 && stand.AccessLog().empty(); ++i)
+        std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(stand.AccessLog().size(), 1u);
+    EXPECT_TRUE(InstallerRuns(0).empty());
+}
+
 TEST_F(OtaControllersTest, FailedDownloadDropsThePartOnlineKeepsItOfflineAndACancelKeepsIt)
 {
     Configure();

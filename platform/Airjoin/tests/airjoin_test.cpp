@@ -1,4 +1,5 @@
 #include "platform/Airjoin/Airjoin.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,7 @@ class AirjoinNmcliTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-airjoin-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         mkdir((folder_ + "/bin").c_str(), 0700);
         mkdir((folder_ + "/run").c_str(), 0700);
         const std::string script = folder_ + "/bin/nmcli";
@@ -59,8 +59,6 @@ protected:
     {
         setenv("PATH", oldPath_.c_str(), 1);
         unsetenv("FAKE_NMCLI_UP_EXIT");
-        const std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
 
     // Joins and waits for the completion; its value and thread.
@@ -86,6 +84,7 @@ protected:
         return result;
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-airjoin"};
     std::string folder_;
     std::string oldPath_;
 };

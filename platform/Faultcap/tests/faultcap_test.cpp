@@ -1,4 +1,5 @@
 #include "platform/Faultcap/Faultcap.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,13 +66,8 @@ std::string CrashChild(const std::string& folder, int expectedSignal, Crash cras
 
 class FaultcapTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/zr-faultcap-XXXXXX";
-        folder_ = mkdtemp(pattern);
-    }
-    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
-    std::string folder_;
+    zr::test::TemporaryFolder temporary_{"zr-faultcap"};
+    const std::string folder_ = temporary_.Path();
 };
 
 TEST_F(FaultcapTest, AbortWritesAReportAndStillEndsTheProgram)

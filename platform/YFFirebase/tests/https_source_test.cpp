@@ -1,5 +1,6 @@
 #include "platform/YFFirebase/HttpsRemoteConfigSource.h"
 #include "platform/os/ProgramRunner.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ class HttpsServer {
 public:
     HttpsServer()
     {
-        char pattern[] = "/tmp/zr-https-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         std::ofstream(folder_ + "/notices.json") << R"({"status":5,"messages":[{"title":"Over HTTPS"}]})";
         zr::os::ProgramRunOptions makeCertificate;
         makeCertificate.argv = {"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
@@ -68,8 +68,6 @@ public:
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
-        std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
     bool Ready() const { return ready_; }
     std::string Address(const std::string& path) const
@@ -79,6 +77,7 @@ public:
     std::string CaFile() const { return folder_ + "/cert.pem"; }
 
 private:
+    zr::test::TemporaryFolder temporary_{"zr-https"};
     std::string folder_;
     pid_t pid_ = 0;
     int port_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/YFFirebase/RemoteConfigJson.h"
 #include "platform/YFFirebase/YFFirebase.h"
 #include "platform/ZRTools/ZRConfigSys.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QSettings>
 #include <QString>
@@ -126,16 +127,13 @@ class YFFirebaseSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-firebase-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
         ZRConfigSys::Unload();
     }
     void TearDown() override
     {
         ZRConfigSys::Unload();
-        std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
     void SetSetting(const char* key, const std::string& value)
     {
@@ -145,6 +143,7 @@ protected:
         settings.sync();
         ZRConfigSys::Unload();
     }
+    zr::test::TemporaryFolder temporary_{"zr-firebase"};
     std::string folder_;
 };
 

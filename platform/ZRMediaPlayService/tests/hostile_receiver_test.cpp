@@ -12,6 +12,7 @@
 #include "tests/receiver/HostileReceiver.h"
 #include "tests/support/ConnectToLoopback.h"
 #include "tests/support/MakeMessage.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -126,8 +127,7 @@ class HostileReceiverTest : public ::testing::TestWithParam<HostileCase> {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/zr-hostile-XXXXXX";
-        configFolder_ = mkdtemp(folder);
+        configFolder_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", configFolder_.c_str(), 1);
         ZRConfigSys::Unload();
         SessionCore::SetTiming(3000ms, 10000ms);
@@ -140,10 +140,9 @@ protected:
         h.session.reset();
         EXPECT_TRUE(ZRUtils::DetachedThread::WaitForStoppedWorkers(10s));
         FileTransferService::SetTiming(10s, 60s, 256 * 1024);
-        const std::string command = "rm -rf '" + configFolder_ + "'";
-        (void)std::system(command.c_str());
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-hostile"};
     std::string configFolder_;
     Hostile h;
 };

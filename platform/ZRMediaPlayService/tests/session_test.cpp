@@ -15,6 +15,7 @@
 #include "tests/receiver/TestReceiver.h"
 #include "tests/support/ConnectToLoopback.h"
 #include "tests/support/MakeMessage.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -32,8 +33,7 @@ class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char folder[] = "/tmp/zr-session-XXXXXX";
-        configFolder_ = mkdtemp(folder);
+        configFolder_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", configFolder_.c_str(), 1);
         ZRConfigSys::Unload();
         SessionCore::SetTiming(3000ms, 10000ms);
@@ -47,8 +47,6 @@ protected:
         if (receiver)
             receiver->Stop();
         MediaPlane::InstallSenderFactory(nullptr);
-        const std::string command = "rm -rf '" + configFolder_ + "'";
-        (void)std::system(command.c_str());
     }
 
     void StartReceiver(TestReceiver::Script script = {})
@@ -74,6 +72,7 @@ protected:
         }
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-session"};
     std::string configFolder_;
     RecordingMediaClient client;
     std::unique_ptr<TestReceiver> receiver;

@@ -1,4 +1,5 @@
 #include "platform/ZRTools/ZRConfigSys.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <glog/logging.h>
 #include <gtest/gtest.h>
@@ -44,16 +45,15 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-config-XXXXXX";
-        home_ = mkdtemp(pattern);
+        home_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", home_.c_str(), 1);
         ZRConfigSys::Unload();
     }
     void TearDown() override
     {
         ZRConfigSys::Unload();
-        (void)std::system(("rm -rf '" + home_ + "'").c_str());
     }
+    zr::test::TemporaryFolder temporary_{"zr-config"};
     std::string home_;
 };
 

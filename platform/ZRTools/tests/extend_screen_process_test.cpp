@@ -1,4 +1,5 @@
 #include "platform/ZRTools/ExtendScreenProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +57,8 @@ TEST(ExtendScreenProcess, MissingProgramIsRefused)
 
 TEST(ExtendScreenProcess, TheChildReadsNothingFromOurTerminal)
 {
-    char pattern[] = "/tmp/zr-child-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-child");
+    const std::string folder = temporary.Path();
     const std::string file = folder + "/stdin";
     ASSERT_TRUE(ExtendScreenProcess::Start("/bin/sh", {"-c", "readlink /proc/self/fd/0 > \"$0\"; exec sleep 30", file}));
     std::string input;
@@ -68,6 +69,4 @@ TEST(ExtendScreenProcess, TheChildReadsNothingFromOurTerminal)
     }
     ExtendScreenProcess::Close();
     EXPECT_EQ(input, "/dev/null");
-    std::remove(file.c_str());
-    rmdir(folder.c_str());
 }

@@ -1,4 +1,5 @@
 #include "platform/ZRTools/NetworkUtils.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ class FakeNmcli {
 public:
     explicit FakeNmcli(const std::string& body)
     {
-        char pattern[] = "/tmp/zr-nmcli-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         const std::string path = folder_ + "/nmcli";
         std::ofstream(path) << "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" << folder_ << "/calls'\n" << body;
         chmod(path.c_str(), 0755);
@@ -28,8 +28,6 @@ public:
     ~FakeNmcli()
     {
         setenv("PATH", oldPath_.c_str(), 1);
-        std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
     std::string Calls() const
     {
@@ -38,6 +36,7 @@ public:
     }
 
 private:
+    zr::test::TemporaryFolder temporary_{"zr-nmcli"};
     std::string folder_;
     std::string oldPath_;
 };

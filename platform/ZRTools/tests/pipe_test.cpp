@@ -3,6 +3,7 @@
 #include "platform/ZRTools/PipeFrame.h"
 #include "platform/ZRTools/PipeServer.h"
 #include "tests/support/PipeRecorder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,13 @@ class PipeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/pipe-test-XXXXXX";
-        folder_ = mkdtemp(pattern);
         chmod(folder_.c_str(), 0700);
         setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     }
-    void TearDown() override
-    {
-        const std::string command = "rm -rf '" + folder_ + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-    }
     std::string SocketPath() const { return folder_ + "/" + kOtaPipeName; }
 
-    std::string folder_;
+    zr::test::TemporaryFolder temporary_{"pipe-test"};
+    const std::string folder_ = temporary_.Path();
     PipeDataMoudle packer_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ZRTools/OrbiskReport.h"
 #include "platform/ZRTools/ZRConfigSys.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,8 @@ std::vector<Json::Value> ReadEvents()
 
 TEST(OrbiskReport, RecordsEventsOnlyWhileReportingRuns)
 {
-    char pattern[] = "/tmp/zr-usage-XXXXXX";
-    const std::string home = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-usage");
+    const std::string home = temporary.Path();
     setenv("XDG_DATA_HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     ZRConfigSys::Unload();
@@ -58,7 +59,6 @@ TEST(OrbiskReport, RecordsEventsOnlyWhileReportingRuns)
 
     EXPECT_FALSE(OrbiskReport::GetFormStrategyBaseUrl()) << "no report address by default";
     ZRConfigSys::Unload();
-    (void)std::system(("rm -rf '" + home + "'").c_str());
 }
 
 }  // namespace

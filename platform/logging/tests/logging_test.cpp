@@ -1,5 +1,6 @@
 #include "platform/logging/Logger.h"
 #include "platform/logging/SecretMasking.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ std::string ReadAll(const std::vector<std::string>& files)
 // glog's state is per process, so one test walks the logger's life.
 TEST(Logger, FilesCarryTagSeverityAndSourceAndKeepTheNewestTen)
 {
-    char pattern[] = "/tmp/zr-log-XXXXXX";
-    const std::string base = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-log");
+    const std::string base = temporary.Path();
     const std::string folder = base + "/Log";
     ASSERT_EQ(system(("mkdir -p " + folder).c_str()), 0);
 
@@ -94,7 +95,6 @@ TEST(Logger, FilesCarryTagSeverityAndSourceAndKeepTheNewestTen)
     EXPECT_EQ(text.find(secret), std::string::npos);
 
     ReleaseLogger();
-    ASSERT_EQ(system(("rm -rf " + base).c_str()), 0);
 }
 
 TEST(SecretMasking, CommandLineMasksTheWifiKeyOnly)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tests/support/QtApplicationEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,35 +10,26 @@
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 // The controller tests run with a Qt application (offscreen) and a
 // settings folder of their own.
 class ControllerTestEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-controller-XXXXXX";
-        folder_ = mkdtemp(pattern);
-        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
-        setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", Folder().c_str(), 1);
+        setenv("XDG_DATA_HOME", Folder().c_str(), 1);
     }
-    void TearDown() override
-    {
-        const std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
-    }
-    const std::string& Folder() const { return folder_; }
+    const std::string& Folder() const { return folder_.Path(); }
 
 private:
-    std::string folder_;
+    zr::test::TemporaryFolder folder_{"zr-controller"};
 };
 
 #define ZR_CONTROLLER_TEST_MAIN                                                     \
     int main(int argc, char** argv)                                                 \
     {                                                                               \
-        QApplication application(argc, argv);                                       \
         ::testing::InitGoogleTest(&argc, argv);                                     \
+        ::testing::AddGlobalTestEnvironment(new zr::test::QtApplicationEnvironment); \
         ::testing::AddGlobalTestEnvironment(new ControllerTestEnvironment);         \
         return RUN_ALL_TESTS();                                                     \
     }

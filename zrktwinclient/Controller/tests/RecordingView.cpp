@@ -108,15 +108,3 @@ void RecordingView::RegisterSessionService(std::shared_ptr<ISessionChannel> chan
     MainWindow::RegisterSessionService(channel);
     ++registeredChannels;
 }
-
-bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}

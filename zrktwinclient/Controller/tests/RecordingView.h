@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Wait.h"
 #include "zrktwinclient/windows/tests/QuietMainWindow.h"
 
 #include <QObject>
@@ -52,5 +53,4 @@ private:
     std::vector<Delivery> deliveries_;
 };
 
-// Runs the Qt event loop until `done` or the timeout.
-bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+using zr::test::ProcessEventsUntil;

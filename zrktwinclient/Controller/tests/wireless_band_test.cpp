@@ -1,4 +1,5 @@
 #include "zrktwinclient/Controller/WirelessBandSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ class FakeIw {
 public:
     FakeIw(const std::string& output, int status)
     {
-        char pattern[] = "/tmp/zr-iw-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         std::ofstream(folder_ + "/out") << output;
         const std::string path = folder_ + "/iw";
         std::ofstream(path) << "#!/bin/sh\n[ \"$*\" = phy ] || exit 9\ncat '" << folder_ << "/out'\nexit " << status
@@ -30,11 +30,10 @@ public:
     ~FakeIw()
     {
         setenv("PATH", oldPath_.c_str(), 1);
-        const std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
 
 private:
+    zr::test::TemporaryFolder temporary_{"zr-iw"};
     std::string folder_;
     std::string oldPath_;
 };

@@ -2,6 +2,7 @@
 #include "zrktwinclient/dongle/Dongle.h"
 #include "zrktwinclient/dongle/DongleHid.h"
 #include "zrktwinclient/dongle/tests/FakeDongle.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +23,16 @@ class SettingsFolder : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-dongle-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
         signal(SIGPIPE, SIG_IGN);
     }
     void TearDown() override
     {
-        const std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
 
 private:
+    zr::test::TemporaryFolder temporary_{"zr-dongle"};
     std::string folder_;
 };
 const auto* const kSettings = ::testing::AddGlobalTestEnvironment(new SettingsFolder);

@@ -1,5 +1,6 @@
 #include "zrktwinclient/dongle/DongleHid.h"
 #include "zrktwinclient/dongle/tests/FakeDongle.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -274,8 +275,8 @@ TEST_F(DongleHidTest, BadArgumentsAndTheReadyFailureCode)
 // hidapi for real: no dongle on this machine.
 TEST(DongleHidHidraw, NoDongleFailsAtOnceWithGone)
 {
-    char pattern[] = "/tmp/zr-hid-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-hid");
+    const std::string folder = temporary.Path();
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     DongleHid::SetPort(nullptr);
     EXPECT_FALSE(DongleHid::FindDevice());
@@ -283,8 +284,6 @@ TEST(DongleHidHidraw, NoDongleFailsAtOnceWithGone)
     EXPECT_FALSE(DongleHid::PollStatus(false));
     EXPECT_EQ(int(DongleHid::LastError()), int(DongleHid::kErrorGone));
     EXPECT_EQ(DongleHid::DeviceState(), -1);
-    const std::string command = "rm -rf '" + folder + "'";
-    (void)std::system(command.c_str());
 }
 
 }  // namespace

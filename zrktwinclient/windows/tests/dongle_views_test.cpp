@@ -12,6 +12,7 @@
 #include "zrktwinclient/windows/DongleClient.h"
 #include "zrktwinclient/windows/DongleStateWidget.h"
 #include "zrktwinclient/windows/tests/FakeTranslator.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -276,15 +277,13 @@ TEST_F(DongleViews, ExtendSwitchOnOffOnStartsTheVirtualMonitorOnce)
 
 int main(int argc, char** argv)
 {
-    char pattern[] = "/tmp/zr-dongle-views-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-dongle-views");
+    const std::string folder = temporary.Path();
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     setenv("XDG_DATA_HOME", folder.c_str(), 1);
     signal(SIGPIPE, SIG_IGN);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
-    const std::string command = "rm -rf '" + folder + "'";
-    (void)std::system(command.c_str());
     return result;
 }

@@ -128,7 +128,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Ui::ZRKTWinClient* ui = window.Form();
-        ApplicationWindow* toolbar = ui->streamControlPanel->Toolbar();
+        ApplicationWindow* toolbar = window.StreamPanel()->Toolbar();
         ZRMainMenu* menu = window.MainMenu();
         QStringList cut;
         QStringList summary;

@@ -58,12 +58,13 @@ class LinkEndTest : public QObject {
     struct Fixture {
         WatchedWinClient window;
         NormalStreamControlPanel* panel = nullptr;
-        Fixture()
+        explicit Fixture(bool takePanel = true)
         {
             window.show();
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
-            panel = window.Form()->streamControlPanel;
+            if (takePanel)
+                panel = window.StreamPanel();
         }
         QPushButton* TitleButton(const char* name) { return window.findChild<QPushButton*>(name); }
         bool MirrorReady() const
@@ -115,6 +116,31 @@ private slots:
         ZRConfigSys::SetHexPincode(false);
         // No question about the device name after the link.
         ZRConfigSys::SetDeviceModified();
+    }
+
+    // The panel is built when a link first needs it, not with the window;
+    // once a link succeeds the after-link page holds it, wired and ready.
+    void aSucceededLinkFindsTheStreamPanelBuilt()
+    {
+        Fixture f(false);
+        QVERIFY(!f.window.IsStreamPanelBuilt());
+        QVERIFY(!f.window.GetStreamControlPanel());
+        f.Link();
+        if (QTest::currentTestFailed())
+            return;
+        auto* page = f.window.Form()->page_after_link;
+        auto* built = page->findChild<NormalStreamControlPanel*>();
+        QVERIFY(built);
+        QCOMPARE(static_cast<StreamControlPanel*>(built), f.window.GetStreamControlPanel());
+        QCOMPARE(built, f.window.StreamPanel());
+        QVERIFY(built->isVisible());
+        QVERIFY(page->layout()->indexOf(built) >= 0);
+        f.panel = built;
+        QVERIFY(f.MirrorReady());
+        // Its buttons reach the window: the unlink ends the link.
+        emit built->unlinkClieked();
+        QCOMPARE(f.window.CurrentPage(), int(ZRKTWinClient::PageBeforeLink));
+        QCOMPARE(f.window.StreamPanel(), built);
     }
 
     void everyEndOfALinkLeavesTheViewsAsANewLinkFindsThem_data()

@@ -1,4 +1,5 @@
 #include "platform/os/display/LayoutStateFile.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -71,8 +72,8 @@ TEST(LayoutStateFile, DamagedRecordsAreRefused)
 
 TEST(LayoutStateFile, OnlyAPrivateFileOfThisUserIsRead)
 {
-    char pattern[] = "/tmp/zr-state-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-state");
+    const std::string folder = temporary.Path();
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     ASSERT_TRUE(WriteLayoutStateFile(Sample()));
     const std::string path = LayoutStateFilePath();
@@ -85,7 +86,6 @@ TEST(LayoutStateFile, OnlyAPrivateFileOfThisUserIsRead)
     EXPECT_FALSE(ReadLayoutStateFile(&c));
     RemoveLayoutStateFile();
     EXPECT_FALSE(ReadLayoutStateFile(&c));
-    (void)std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 }  // namespace

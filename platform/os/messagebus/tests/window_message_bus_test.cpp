@@ -1,4 +1,5 @@
 #include "platform/os/messagebus/WindowMessageBus.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,11 @@ class WindowMessageBusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/zr-bus-XXXXXX";
-        folder_ = mkdtemp(pattern);
+        folder_ = temporary_.Path();
         setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     }
     void TearDown() override
     {
-        const std::string command = "rm -rf '" + folder_ + "'";
-        (void)std::system(command.c_str());
     }
 
     // Waits for the endpoint to become readable, then receives.
@@ -41,6 +39,7 @@ protected:
         return endpoint.Receive();
     }
 
+    zr::test::TemporaryFolder temporary_{"zr-bus"};
     std::string folder_;
 };
 

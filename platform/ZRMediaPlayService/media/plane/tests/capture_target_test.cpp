@@ -1,5 +1,6 @@
 #include "platform/ZRMediaPlayService/media/plane/CastingStream.h"
 #include "platform/ZRTools/ZRConfigSys.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ namespace {
 
 TEST(CaptureTarget, TheDonglesCastFollowsTheExtendSetting)
 {
-    char pattern[] = "/tmp/zr-capture-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-capture");
+    const std::string folder = temporary.Path();
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     using Kind = zr::media::CaptureTarget::Kind;
     struct Row {
@@ -29,8 +30,6 @@ TEST(CaptureTarget, TheDonglesCastFollowsTheExtendSetting)
         ZRConfigSys::SetExtendScreen(row.extend);
         EXPECT_EQ(zr::media::CaptureTargetFor(row.window, row.mirrorType).kind, row.kind);
     }
-    const std::string command = "rm -rf '" + folder + "'";
-    (void)std::system(command.c_str());
 }
 
 }  // namespace
