@@ -37,7 +37,7 @@ TEST_F(CastingSessionTest, AWindowArrivesAndFollowsPauseResumeSwitchAndBitRate) 
     Link();
     auto pictures = Cast(window.Id(), MirrorWindow);
     ASSERT_TRUE(pictures);
-    ASSERT_TRUE(pictures->WaitForFrames(30, kWaitMs));
+    ASSERT_TRUE(pictures->WaitForFrames(3, kWaitMs));
     auto frames = pictures->Frames();
     EXPECT_TRUE(frames.front().keyFrame);
     for (const ProbedFrame& f : frames) {
@@ -57,7 +57,7 @@ TEST_F(CastingSessionTest, AWindowArrivesAndFollowsPauseResumeSwitchAndBitRate) 
     client.streamPlay->Resume();
     ASSERT_FALSE(client.WaitFor("StreamPlayRespResume").empty());
     client.streamPlay->ConfirmStart();
-    ASSERT_TRUE(pictures->WaitForFrames(paused + 3, kWaitMs));
+    ASSERT_TRUE(pictures->WaitForFrames(paused + 2, kWaitMs));
     EXPECT_TRUE(pictures->Frames()[paused].keyFrame) << "resuming starts with a key frame";
 
     size_t mark = pictures->FrameCount();
@@ -201,7 +201,7 @@ TEST_F(CastingSessionTest, TouchBackMovesTheXPointer) {
     Link();
     auto pictures = Cast(0, MirrorDesktop);
     ASSERT_TRUE(pictures);
-    ASSERT_TRUE(pictures->WaitForFrames(5, kWaitMs));
+    ASSERT_TRUE(pictures->WaitForFrames(2, kWaitMs));
     client.streamPlay->OpenTouchBack();
     ASSERT_EQ(client.WaitFor("StreamPlayTouchBackBuild"), "StreamPlayTouchBackBuild(1)");
     ASSERT_TRUE(receiver->Media().WaitForTouchBack(kWaitMs));

@@ -58,7 +58,7 @@ TEST_F(ExtendedDesktopCastingTest, MirrorExtendSendsTheVirtualMonitorAndMirrorDe
     Link();
     auto pictures = Cast(0, MirrorExtend);
     ASSERT_TRUE(pictures);
-    ASSERT_TRUE(pictures->WaitForFrames(10, kWaitMs));
+    ASSERT_TRUE(pictures->WaitForFrames(3, kWaitMs));
     for (const ProbedFrame& f : pictures->Frames()) {
         ASSERT_TRUE(f.decoded);
         EXPECT_EQ(f.width, 1920);

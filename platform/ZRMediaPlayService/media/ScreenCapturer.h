@@ -38,6 +38,10 @@ public:
     virtual CaptureResult CaptureWindow(zr::os::WindowId window, const zr::os::WindowRect& frame,
                                         BgraImage* image) = 0;
     virtual bool ReadsWindowContents() const = 0;
+    // Whether what the last capture read may look different now (pixels
+    // drawn there, the pointer moved over it or changed its shape). True
+    // when the backend cannot tell.
+    virtual bool MayHaveChanged() { return true; }
 };
 
 struct CaptureOptions {

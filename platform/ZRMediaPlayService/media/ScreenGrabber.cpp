@@ -10,11 +10,14 @@ ScreenGrabber::ScreenGrabber(std::shared_ptr<zr::os::WindowSystem> windows,
                              std::unique_ptr<ScreenCapturer> capturer, int converterThreads)
     : resolver_(std::move(windows)), capturer_(std::move(capturer)), converter_(converterThreads) {}
 
-GrabStatus ScreenGrabber::Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area) {
+GrabStatus ScreenGrabber::Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area,
+                               bool onlyWhenChanged) {
     zr::os::WindowRect rect;
     *area = resolver_.Resolve(target_, &rect);
     if (*area != AreaResult::Ok)
         return GrabStatus::SourceUnavailable;
+    if (onlyWhenChanged && fresh_ && rect == lastArea_ && capturer_ && !capturer_->MayHaveChanged())
+        return GrabStatus::Unchanged;
     *capturedAtUs = std::chrono::duration_cast<std::chrono::microseconds>(
                         std::chrono::steady_clock::now().time_since_epoch())
                         .count();
@@ -32,8 +35,8 @@ GrabStatus ScreenGrabber::Grab(I420Frame* picture, int64_t* capturedAtUs, AreaRe
         return GrabStatus::CaptureFailed;
     lastArea_ = rect;
     const PictureSize size = OutputSizeFor(image.width, image.height, maxHeight_);
-    return converter_.Convert(image, size.width, size.height, picture) ? GrabStatus::Grabbed
-                                                                        : GrabStatus::CaptureFailed;
+    fresh_ = converter_.Convert(image, size.width, size.height, picture);
+    return fresh_ ? GrabStatus::Grabbed : GrabStatus::CaptureFailed;
 }
 
 }  // namespace zr::media

@@ -16,6 +16,7 @@ enum class GrabStatus {
     SourceUnavailable,  // see the area result
     CaptureRetry,       // this picture failed; the next may work
     CaptureFailed,      // no picture will come
+    Unchanged,          // nothing changed since the last picture: none taken
 };
 
 // The first half of casting, on one thread: find the target's area, grab
@@ -25,12 +26,21 @@ public:
     ScreenGrabber(std::shared_ptr<zr::os::WindowSystem> windows,
                   std::unique_ptr<ScreenCapturer> capturer, int converterThreads);
 
-    void SetTarget(const CaptureTarget& target) { target_ = target; }
+    void SetTarget(const CaptureTarget& target) {
+        target_ = target;
+        fresh_ = false;
+    }
     // 0: the captured size.
-    void SetMaxHeight(int maxHeight) { maxHeight_ = maxHeight; }
+    void SetMaxHeight(int maxHeight) {
+        maxHeight_ = maxHeight;
+        fresh_ = false;
+    }
 
     // `capturedAtUs` is the steady clock's time of the grab in microseconds.
-    GrabStatus Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area);
+    // With `onlyWhenChanged`, nothing is captured or converted (Unchanged)
+    // while the last picture still shows what the source shows.
+    GrabStatus Grab(I420Frame* picture, int64_t* capturedAtUs, AreaResult* area,
+                    bool onlyWhenChanged = false);
     // The desktop area of the last grabbed picture.
     const zr::os::WindowRect& LastArea() const { return lastArea_; }
 
@@ -41,6 +51,7 @@ private:
     CaptureTarget target_;
     int maxHeight_ = 0;
     zr::os::WindowRect lastArea_;
+    bool fresh_ = false;  // a picture of this target and size was taken
 };
 
 }  // namespace zr::media

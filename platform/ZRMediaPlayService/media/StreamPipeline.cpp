@@ -24,6 +24,9 @@ constexpr int kSendBufferBytes = 1 << 20;
 // Grabs in a row that may fail for a passing reason (a window resized
 // under the grab) before the stream ends as one that cannot capture.
 constexpr int kMostPassingCaptureFailures = 60;
+// A still source still sends a picture this often, so that the receiver's
+// view stays alive.
+constexpr auto kLongestStill = std::chrono::seconds(1);
 
 }  // namespace
 
@@ -199,6 +202,7 @@ void StreamPipeline::Grab() {
     bool keyFrame = true;
     AreaResult lost = AreaResult::Ok;
     int passingFailures = 0;
+    Clock::time_point lastPicture;
 
     auto nextFrame = Clock::now();
     while (!Ending()) {
@@ -244,7 +248,17 @@ void StreamPipeline::Grab() {
         if (!picture)
             picture = std::make_unique<GrabbedPicture>();
         AreaResult area = AreaResult::Ok;
-        const GrabStatus status = grabber.Grab(&picture->frame, &picture->capturedAtUs, &area);
+        // Nothing is captured, converted or encoded while the screen shows
+        // what the last picture showed; the first change is in the next.
+        const bool onlyWhenChanged =
+            !current.settings.everyFrame && !keyFrame && now - lastPicture < kLongestStill;
+        const GrabStatus status =
+            grabber.Grab(&picture->frame, &picture->capturedAtUs, &area, onlyWhenChanged);
+        if (status == GrabStatus::Unchanged) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            spare_.push_back(std::move(picture));
+            continue;
+        }
         if (status == GrabStatus::SourceUnavailable) {
             std::lock_guard<std::mutex> lock(mutex_);
             spare_.push_back(std::move(picture));
@@ -268,6 +282,7 @@ void StreamPipeline::Grab() {
             return;
         }
         passingFailures = 0;
+        lastPicture = now;
         picture->keyFrame = keyFrame;
         picture->settings = current.settings;
         keyFrame = false;

@@ -9,6 +9,10 @@ struct StreamSettings {
     int maxHeight = 0;  // 0: the captured size
     int frameRate = 60;
     int encoderThreads = 0;  // 0: DefaultEncoderThreads()
+    // Captures and sends every frame, also when nothing changed on the
+    // screen (for measuring against); otherwise a still source sends a
+    // frame a second.
+    bool everyFrame = false;
 };
 
 // Four threads where the machine has them: libx264's sliced threads gain

@@ -59,19 +59,23 @@ public:
         XSync(display_, False);
         if (trap.ErrorCode() != 0)
             return CaptureResult::Retry;
+        int left = 0, top = 0;
+        Window child = 0;
+        const bool placed = XTranslateCoordinates(display_, window, root_, 0, 0, &left, &top, &child);
+        // The window's own damage, not its pixmap's (a new one each read).
+        reader_->WatchNextRead(window, {left, top, left + attributes.width, top + attributes.height});
         const CaptureResult read =
             reader_->ReadDrawable(pixmap, attributes.depth, 0, 0, attributes.width, attributes.height, image);
         XFreePixmap(display_, pixmap);
         if (read != CaptureResult::Ok)
             return read;
-        int left = 0, top = 0;
-        Window child = 0;
-        if (XTranslateCoordinates(display_, window, root_, 0, 0, &left, &top, &child))
+        if (placed)
             reader_->DrawPointer(left, top, *image);
         return CaptureResult::Ok;
     }
 
     bool ReadsWindowContents() const override { return true; }
+    bool MayHaveChanged() override { return reader_->MayHaveChanged(); }
 
 private:
     Display* display_;

@@ -30,7 +30,7 @@ bool IsBgrx(XImage* image, int depth) {
 }  // namespace
 
 X11ImageReader::X11ImageReader(Display* display, bool sharedMemory)
-    : display_(display), screenDepth_(DefaultDepth(display, DefaultScreen(display))) {
+    : display_(display), screenDepth_(DefaultDepth(display, DefaultScreen(display))), watch_(display) {
     int major = 0, minor = 0;
     Bool pixmaps = False;
     useShm_ = sharedMemory && XShmQueryVersion(display_, &major, &minor, &pixmaps);
@@ -48,6 +48,10 @@ X11ImageReader::Read X11ImageReader::ReadDrawable(Drawable drawable, int depth, 
                                                   int height, BgraImage* out) {
     if (width <= 0 || height <= 0)
         return Read::Retry;
+    if (watched_) {
+        watch_.Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_);
+        watched_ = 0;
+    }
     XImage* image = useShm_ && depth == screenDepth_ ? ReadShared(drawable, x, y, width, height) : nullptr;
     if (!image)
         image = ReadCopy(drawable, x, y, width, height);
@@ -69,11 +73,17 @@ X11ImageReader::Read X11ImageReader::ReadDrawable(Drawable drawable, int depth, 
 X11ImageReader::Read X11ImageReader::ReadScreenArea(const zr::os::WindowRect& area, BgraImage* out) {
     if (area.IsEmpty())
         return Read::Retry;
+    WatchNextRead(DefaultRootWindow(display_), area);
     const Read read = ReadDrawable(DefaultRootWindow(display_), screenDepth_, area.left, area.top, area.Width(),
                                    area.Height(), out);
     if (read == Read::Ok)
         DrawPointer(area.left, area.top, *out);
     return read;
+}
+
+void X11ImageReader::WatchNextRead(Drawable drawable, const zr::os::WindowRect& onRoot) {
+    watched_ = drawable;
+    watchedOnRoot_ = onRoot;
 }
 
 XImage* X11ImageReader::ReadShared(Drawable drawable, int x, int y, int width, int height) {

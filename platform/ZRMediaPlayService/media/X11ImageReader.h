@@ -4,6 +4,7 @@
 // file.
 #include "platform/ZRMediaPlayService/media/BgraImage.h"
 #include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
+#include "platform/ZRMediaPlayService/media/X11ChangeWatch.h"
 #include "platform/os/windowsystem/WindowRect.h"
 
 #include <X11/Xlib.h>
@@ -35,6 +36,13 @@ public:
     // Draws the pointer into `image`, whose top left corner lies at
     // (`left`, `top`) of the root window.
     void DrawPointer(int left, int top, const BgraImage& image);
+    // Whether what the last read of ReadScreenArea or a watched
+    // ReadDrawable showed may have changed since.
+    bool MayHaveChanged() { return watch_.Changed(); }
+    // Watches `drawable` (whose contents the next ReadDrawable reads, at
+    // the same coordinates; shown at `onRoot` on the root window) from
+    // that read on.
+    void WatchNextRead(Drawable drawable, const zr::os::WindowRect& onRoot);
 
 private:
     XImage* ReadShared(Drawable drawable, int x, int y, int width, int height);
@@ -50,6 +58,9 @@ private:
     bool attached_ = false;
     XImage* shmImage_ = nullptr;
     XImage* image_ = nullptr;
+    X11ChangeWatch watch_;
+    Drawable watched_ = 0;
+    zr::os::WindowRect watchedOnRoot_;
 };
 
 }  // namespace zr::media

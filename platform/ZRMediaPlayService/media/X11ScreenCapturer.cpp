@@ -24,6 +24,7 @@ public:
     }
 
     bool ReadsWindowContents() const override { return false; }
+    bool MayHaveChanged() override { return reader_->MayHaveChanged(); }
 
 private:
     Display* display_;

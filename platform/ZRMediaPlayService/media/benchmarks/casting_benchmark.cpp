@@ -7,6 +7,9 @@
 // network namespace, under X:
 //
 //   scripts/netns-run scripts/with-xvfb build/default/bin/media_casting_benchmark [--seconds N] [--fps N]
+//
+// It also runs the casting pipeline alone, with and without change
+// tracking, on the moving screen and on the same screen standing still.
 #include "platform/ZRMediaPlayService/SessionCore.h"
 #include "platform/ZRMediaPlayService/StreamPlayService.h"
 #include "platform/ZRMediaPlayService/ZRMediaPlaySession.h"
@@ -25,7 +28,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -217,6 +222,66 @@ int RunSession(int seconds, int fps) {
     _exit(0);
 }
 
+double OwnCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The casting pipeline alone (capture, convert, encode, send; no control
+// plane) to a decoding receiver in a process of its own, so that the CPU
+// time is the sender's only. `everyFrame` turns change tracking off.
+int RunPipeline(int seconds, bool everyFrame) {
+    int fds[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        return 1;
+    std::fflush(stdout);
+    const pid_t receiver = fork();
+    if (receiver < 0)
+        return 1;
+    if (receiver == 0) {
+        close(fds[0]);
+        testing::VideoStreamProbe probe(fds[1]);
+        while (!probe.Closed())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto frames = probe.Frames();
+        // The frames captured in the measured seconds, after one to warm up.
+        std::vector<int64_t> latencies;
+        uint64_t bytes = 0, counted = 0;
+        const int64_t from = frames.empty() ? 0 : frames.front().presentationTimeUs + 1000000;
+        const int64_t to = from + int64_t(seconds) * 1000000;
+        for (const auto& f : frames) {
+            if (f.presentationTimeUs < from || f.presentationTimeUs >= to)
+                continue;
+            ++counted;
+            bytes += f.bytes;
+            if (f.decoded)
+                latencies.push_back(f.latencyUs);
+        }
+        PrintResult(double(counted) / seconds, latencies, counted ? double(bytes) / counted : 0);
+        _exit(0);
+    }
+    close(fds[1]);
+    StreamSettings settings;
+    settings.bitRateKbps = kBitRateKbps;
+    settings.everyFrame = everyFrame;
+    auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
+    {
+        StreamPipeline pipeline(windows, [] { return CreateScreenCapturer(); }, nullptr);
+        if (!pipeline.StartOnSocket(fds[0], {CaptureTarget::Kind::Desktop, 0}, settings))
+            return 1;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const double before = OwnCpuSeconds();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        std::printf("CPU %f\n", OwnCpuSeconds() - before);
+        std::fflush(stdout);
+    }
+    int status = 0;
+    waitpid(receiver, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
 // Runs a program, collecting its output, CPU time and peak memory.
 Figures RunChild(const std::vector<std::string>& argv, std::string* output) {
     zr::os::ProgramRunOptions options;
@@ -246,6 +311,10 @@ Figures RunOurs(const char* self, const char* mode, int seconds, int fps) {
         std::fprintf(stderr, "%s run failed:\n%s\n", mode, output.c_str());
         figures.ok = false;
     }
+    // A run that measured its own CPU time over the measured seconds.
+    const auto cpu = output.find("\nCPU ");
+    if (cpu != std::string::npos)
+        figures.cpuSeconds = std::atof(output.c_str() + cpu + 5);
     return figures;
 }
 
@@ -338,6 +407,10 @@ int main(int argc, char** argv) {
             const char* window = std::getenv("ZR_BENCH_WINDOW");
             return RunBare(seconds, fps, window ? uint32_t(std::strtoul(window, nullptr, 10)) : 0);
         }
+        if (!std::strcmp(run, "pipeline"))
+            return RunPipeline(seconds, false);
+        if (!std::strcmp(run, "pipeline-every-frame"))
+            return RunPipeline(seconds, true);
         return RunSession(seconds, fps);
     }
 
@@ -349,11 +422,12 @@ int main(int argc, char** argv) {
     zr::os::testing::X11TestWindow scene(0, 0, 1920, 1080, 0, "Moving scene");
     if (!scene.Ok())
         return 2;
-    std::atomic<bool> painting{true};
+    std::atomic<bool> painting{true}, moving{true};
     std::thread painter([&] {
         auto next = Clock::now();
         for (int step = 0; painting.load(); ++step) {
-            scene.PaintMovingScene(step);
+            if (moving.load())
+                scene.PaintMovingScene(step);
             next += std::chrono::microseconds(1000000 / 60);
             std::this_thread::sleep_until(next);
         }
@@ -365,6 +439,13 @@ int main(int argc, char** argv) {
     setenv("ZR_BENCH_WINDOW", std::to_string(scene.Id()).c_str(), 1);
     const Figures window = RunOurs(argv[0], "bare-window", seconds, fps);
     const Figures ffmpeg = RunFfmpeg(seconds, fps);
+    const Figures tracked = RunOurs(argv[0], "pipeline", seconds, fps);
+    const Figures everyFrame = RunOurs(argv[0], "pipeline-every-frame", seconds, fps);
+    // The same screen standing still.
+    moving = false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const Figures stillTracked = RunOurs(argv[0], "pipeline", seconds, fps);
+    const Figures stillEveryFrame = RunOurs(argv[0], "pipeline-every-frame", seconds, fps);
     painting = false;
     painter.join();
 
@@ -381,5 +462,16 @@ int main(int argc, char** argv) {
     PrintRatio("session / ffmpeg", stream, ffmpeg);
     PrintRatio("bare / ffmpeg", bare, ffmpeg);
     PrintRatio("one window / desktop", window, bare);
-    return stream.ok && bare.ok && window.ok && ffmpeg.ok ? 0 : 1;
+    std::printf("\nthe pipeline alone, the decoding receiver in its own process (CPU: the sender's)\n");
+    PrintRow("moving, changes tracked", tracked);
+    PrintRow("moving, every frame", everyFrame);
+    PrintRow("still, changes tracked", stillTracked);
+    PrintRow("still, every frame", stillEveryFrame);
+    PrintRatio("moving: tracked / every", tracked, everyFrame);
+    PrintRatio("still: tracked / every", stillTracked, stillEveryFrame);
+    std::printf("still desktop, changes tracked: %.3f of a core\n", stillTracked.cpuSeconds / seconds);
+    return stream.ok && bare.ok && window.ok && ffmpeg.ok && tracked.ok && everyFrame.ok &&
+                   stillTracked.ok && stillEveryFrame.ok
+               ? 0
+               : 1;
 }

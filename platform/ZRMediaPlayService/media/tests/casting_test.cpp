@@ -132,7 +132,7 @@ TEST_F(CastingTest, AWindowOfKnownColourArrivesWithItsSizeAndColour) {
     X11TestWindow window(200, 100, 320, 240, 0xc82850, "Red window");
     ASSERT_TRUE(window.Ok());
     StartCasting({CaptureTarget::Kind::Window, window.Id()});
-    ASSERT_TRUE(probe_->WaitForFrames(30, kWait));
+    ASSERT_TRUE(probe_->WaitForFrames(3, kWait));
     const auto frames = probe_->Frames();
     EXPECT_TRUE(frames.front().keyFrame);
     for (const auto& f : frames) {
@@ -190,7 +190,7 @@ TEST_F(CastingTest, ACoveredWindowIsReadFromItsOwnContents) {
 
     // Through the whole pipeline the receiver sees only the cast window.
     StartCasting({CaptureTarget::Kind::Window, cast.Id()});
-    ASSERT_TRUE(probe_->WaitForFrames(10, kWait));
+    ASSERT_TRUE(probe_->WaitForFrames(3, kWait));
     const auto frames = probe_->Frames();
     const auto& last = frames.back();
     EXPECT_TRUE(Near(last.centre, {0xc8, 0x28, 0x50}, 12)) << last.centre.r << "," << last.centre.g << "," << last.centre.b;
@@ -199,7 +199,10 @@ TEST_F(CastingTest, ACoveredWindowIsReadFromItsOwnContents) {
 TEST_F(CastingTest, PauseResumeSwitchAndSettingsChanges) {
     X11TestWindow window(100, 100, 400, 300, 0x20c040, "Green window");
     ASSERT_TRUE(window.Ok());
-    StartCasting({CaptureTarget::Kind::Window, window.Id()});
+    // Every frame, still screen or not, so that a pause shows as silence.
+    StreamSettings everyFrame;
+    everyFrame.everyFrame = true;
+    StartCasting({CaptureTarget::Kind::Window, window.Id()}, everyFrame);
     ASSERT_TRUE(probe_->WaitForFrames(10, kWait));
 
     pipeline_->Pause();
@@ -236,6 +239,36 @@ TEST_F(CastingTest, PauseResumeSwitchAndSettingsChanges) {
     mark = probe_->FrameCount();
     pipeline_->RequestKeyFrame();
     EXPECT_TRUE(probe_->WaitForFrame(mark, [](const ProbedFrame& f) { return f.keyFrame; }, kWait));
+}
+
+TEST_F(CastingTest, AStillScreenSendsFewFramesAndAChangeGoesOutAtOnce) {
+    // The window from its own contents and the desktop's screen area: each
+    // backend watches what it reads.
+    for (const bool desktop : {false, true}) {
+        SCOPED_TRACE(desktop ? "desktop" : "window");
+        // In the middle, where the probe takes its colour.
+        X11TestWindow window(760, 390, 400, 300, 0x20c040, "Still window");
+        ASSERT_TRUE(window.Ok());
+        StartCasting(desktop ? CaptureTarget{CaptureTarget::Kind::Desktop, 0}
+                             : CaptureTarget{CaptureTarget::Kind::Window, window.Id()});
+        // The first picture, then the one sent because a second passed:
+        // whatever the window's mapping drew is out by then.
+        ASSERT_TRUE(probe_->WaitForFrames(2, kWait));
+        const size_t still = probe_->FrameCount();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        // Every frame would be 150; about one a second keeps the view alive.
+        EXPECT_LE(probe_->FrameCount(), still + 5);
+        EXPECT_GE(probe_->FrameCount(), still + 1) << "a still screen still sends a frame a second";
+
+        const size_t before = probe_->FrameCount();
+        const Rgb stillColour = probe_->Frames().back().centre;
+        window.PaintNoise(1);
+        EXPECT_TRUE(probe_->WaitForFrame(
+            before, [&](const ProbedFrame& f) { return !Near(f.centre, stillColour, 10); }, kWait))
+            << "the change is sent";
+        pipeline_.reset();
+        probe_.reset();
+    }
 }
 
 TEST_F(CastingTest, AReceiverThatStopsReadingLosesFramesNotMemory) {

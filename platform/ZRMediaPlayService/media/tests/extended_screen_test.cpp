@@ -59,7 +59,7 @@ TEST(ExtendedScreen, TheMonitorAboveThePrimaryIsCastAndListed) {
     NoReports observer;
     StreamPipeline pipeline(windows, [] { return CreateScreenCapturer(); }, &observer);
     ASSERT_TRUE(pipeline.StartOnSocket(fds[0], {CaptureTarget::Kind::ExtendedScreen, 0}, {}));
-    ASSERT_TRUE(probe.WaitForFrames(10, 10000));
+    ASSERT_TRUE(probe.WaitForFrames(3, 10000));
     for (const auto& f : probe.Frames()) {
         EXPECT_EQ(f.width, 1920);
         EXPECT_EQ(f.height, 1080);
