@@ -1134,7 +1134,20 @@ void MainWindow::OnShowWindow()
 
 void MainWindow::OnHideTop()
 {
-    showMinimized();
+    // Under X the window manager minimises some time after the request, so
+    // a stream ended in the same turn (the toolbar's stop after a switch)
+    // would bring the window forward first and see it minimised after. The
+    // minimise waits for the event loop and gives way to a bring-forward.
+    minimisePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!minimisePending_)
+                return;
+            minimisePending_ = false;
+            showMinimized();
+        },
+        Qt::QueuedConnection);
     RestoreTitleButtons();
 }
 
@@ -1149,6 +1162,7 @@ void MainWindow::RestoreTitleButtons()
 
 void MainWindow::OnCancelTopmost()
 {
+    minimisePending_ = false;
     // From the tray the reverse-screen window's device list comes forward.
     if (isHidden()) {
         if (reverseWindow_)

@@ -348,6 +348,8 @@ private:
     bool masterMode_ = false;
     bool controlGranted_ = false;
     bool pickerTopmost_ = false;
+    // A minimise asked for by the picker's closing and not yet carried out.
+    bool minimisePending_ = false;
     bool tipClosedByProgram_ = false;
     QWidget* loadingOverlay_ = nullptr;
     QTimer* notifyTimer_ = nullptr;

@@ -252,6 +252,45 @@ private slots:
         QVERIFY(window.ui_->menuButton->styleSheet().contains(QStringLiteral("menu_normal.png")));
     }
 
+    // The picker closing minimises the window, unless the stream ends in the
+    // same turn (the toolbar's stop after a switch closes the picker's mode
+    // and then brings the window forward): the window then never minimises,
+    // as a window manager would carry the minimise out after the bring-forward.
+    void thePickerClosingMinimisesUnlessTheStreamEndsAtOnce_data()
+    {
+        QTest::addColumn<bool>("streamEnds");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("picker closes") << false << true;
+        QTest::newRow("picker closes as the stream ends") << true << false;
+    }
+
+    void thePickerClosingMinimisesUnlessTheStreamEndsAtOnce()
+    {
+        QFETCH(bool, streamEnds);
+        QFETCH(bool, minimised);
+        TestWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        struct MinimiseWatch : QObject {
+            int minimises = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowStateChange &&
+                    static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)
+                    ++minimises;
+                return false;
+            }
+        } watch;
+        window.installEventFilter(&watch);
+        emit window.panel->hideWind();
+        if (streamEnds)
+            emit window.panel->endStream();
+        QTRY_COMPARE(window.isMinimized(), minimised);
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.minimises, minimised ? 1 : 0);
+        QCOMPARE(window.isMinimized(), minimised);
+    }
+
     void controllerThreadRectReachesThePanel()
     {
         TestWindow window;
