@@ -21,7 +21,7 @@ from screen_pixels import find_colour
 
 BIN = os.path.join(os.environ["ZR_BINARY_DIR"], "bin")
 SRC = os.environ["ZR_SOURCE_DIR"]
-SHOTS = os.environ.get("ZR_SCREENSHOT_DIR", "")
+SHOTS = os.environ.get("ZR_SCREENSHOT_DIR", "") or tempfile.mkdtemp(prefix="zr-update-")
 DISPLAY = os.environ["DISPLAY"]
 BLUE = (0x2A, 0x73, 0xFF)
 SECRET = "5b0e3c1a-2d4f-4e6a-8b9c-0d1e2f3a4b5c"
@@ -78,7 +78,7 @@ def find_blue(path, box):
 
 
 def screenshot(name):
-    path = os.path.join(SHOTS or tempfile.gettempdir(), "update-%s.png" % name)
+    path = os.path.join(SHOTS, "update-%s.png" % name)
     run("import", "-display", DISPLAY, "-window", "root", path)
     return path
 
@@ -127,7 +127,9 @@ def main():
         fail("the gateway stand-in did not start")
     os.makedirs(work + "/config/QuorvelDorud", mode=0o700)
     with open(work + "/config/QuorvelDorud/config.ini", "w") as f:
-        f.write("[General]\nOtaReleaseBaseUrl=https://127.0.0.1:%s/\nOtaReleaseSecret=%s\nOtaCaFile=%s/ca.pem\n"
+        # A returning user: the consent cards were answered at an earlier start.
+        f.write("[General]\nAgreePrivacyPolicy=true\nAgreeTermsOfService=true\n"
+                "OtaReleaseBaseUrl=https://127.0.0.1:%s/\nOtaReleaseSecret=%s\nOtaCaFile=%s/ca.pem\n"
                 % (gateway, SECRET, ca))
 
     logs = [work + "/data/QuorvelDorud/Log/*", work + "/processes.out"]

@@ -167,6 +167,11 @@ void ZRKTWinClient::InitClientConnections()
     connect(checkUpdateDialog, &ZRCheckUpdateDialog::VisibleUpgradeIcon, this, &MainWindow::VisibleUpgradeIcon);
     connect(checkUpdateDialog, &ZRCheckUpdateDialog::ShowUpdateDialog, this, &ZRKTWinClient::OnShowUpdateDialog);
     connect(updateDialog, &YFUpdateDialog::UpdateNow, this, &ZRKTWinClient::OnUpdateNow);
+    // After the main window has acted on an answer (it may show the next card).
+    if (ZRUserExperiencePlan* plan = UserExperiencePlan()) {
+        connect(plan, &ZRUserExperiencePlan::ConfirmSgl, this, &ZRKTWinClient::OfferPendingUpdate, Qt::QueuedConnection);
+        connect(plan, &ZRUserExperiencePlan::CancelSgl, this, &ZRKTWinClient::OfferPendingUpdate, Qt::QueuedConnection);
+    }
 }
 
 // The dialogs and the menu below are made the first time they are needed.
@@ -602,6 +607,11 @@ void ZRKTWinClient::OnMenuAbout()
 
 void ZRKTWinClient::OnShowUpdateDialog(std::string version, std::string desc, bool existFile)
 {
+    // The consent card is never covered: the offer waits for its answer.
+    if (UserExperiencePlan() && !UserExperiencePlan()->isHidden()) {
+        pendingUpdateOffer = UpdateOffer{version, desc, existFile};
+        return;
+    }
     // An offer while a link is up or another page is open is dropped.
     if (ui->stackedWidget->currentIndex() != PageBeforeLink || (settingDialog && !settingDialog->isHidden()) ||
         !checkUpdateDialog->isHidden())
@@ -609,6 +619,15 @@ void ZRKTWinClient::OnShowUpdateDialog(std::string version, std::string desc, bo
     ZRLOG(1, "ZRKTWinClient::OnShowUpdateDialog") << "update offered: " << version;
     updateDialog->SetUpdateInfo(version, desc, existFile);
     updateDialog->show();
+}
+
+void ZRKTWinClient::OfferPendingUpdate()
+{
+    if (!pendingUpdateOffer || (UserExperiencePlan() && !UserExperiencePlan()->isHidden()))
+        return;
+    UpdateOffer offer = std::move(*pendingUpdateOffer);
+    pendingUpdateOffer.reset();
+    OnShowUpdateDialog(std::move(offer.version), std::move(offer.desc), offer.existFile);
 }
 
 void ZRKTWinClient::OnUpdateNow()

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -154,6 +155,7 @@ private slots:
     void OnSaveDeviceNameTip(ZRNotifyMsgDialog::ClickType cbtype);
     void OnUpdateNow();
     void OnShowUpdateDialog(std::string version, std::string desc, bool existFile);
+    void OfferPendingUpdate();
     void OnOtherWindowTop();
     void OnStartMirror();
 
@@ -234,6 +236,14 @@ private:
     NormalStreamControlPanel* streamPanel = nullptr;
     ZRCheckUpdateDialog* checkUpdateDialog = nullptr;
     YFUpdateDialog* updateDialog = nullptr;
+    // An update offered while the consent card waits for its answer, shown
+    // once the card is answered.
+    struct UpdateOffer {
+        std::string version;
+        std::string desc;
+        bool existFile = false;
+    };
+    std::optional<UpdateOffer> pendingUpdateOffer;
     ZRSettingDialog* settingDialog = nullptr;
     ZRNotifyMsgDialog* discoveryCodeDialog = nullptr;
     std::array<PinCodeLineEdit*, kHexCells> numberEdits{};

@@ -5,18 +5,21 @@
 extern "C" {
 #include <libswscale/swscale.h>
 }
+#include <libyuv/convert.h>
 
 #include <atomic>
 
 namespace zr::media {
 namespace {
 
-// Below this many rows a band is not worth a thread of its own.
+// Below this many rows or pixels a band is not worth a thread of its own.
 constexpr int kMinBandRows = 64;
+constexpr long kMinBandPixels = 1920L * 1080L / 4;
 
 }  // namespace
 
-FrameConverter::FrameConverter(int threads) : workers_(threads) {}
+FrameConverter::FrameConverter(int threads, ConversionMethod method)
+    : workers_(threads), method_(method) {}
 
 FrameConverter::~FrameConverter() { Release(); }
 
@@ -34,7 +37,10 @@ bool FrameConverter::Prepare(int inWidth, int inHeight, int outWidth, int outHei
     Release();
     const bool scaling = inWidth != outWidth || inHeight != outHeight;
     // A scaler's filter reaches across rows, so a scaled picture is one band.
-    int count = scaling ? 1 : std::min(workers_.Count(), std::max(1, outHeight / kMinBandRows));
+    const long pixels = long(outWidth) * long(outHeight);
+    int count = scaling ? 1
+                        : std::min({workers_.Count(), std::max(1, outHeight / kMinBandRows),
+                                    int(std::max(1L, (pixels + kMinBandPixels - 1) / kMinBandPixels))});
     const int rowsPerBand = ((outHeight / count) + 1) & ~1;
     for (int first = 0; first < outHeight; first += rowsPerBand) {
         Band band;
@@ -84,6 +90,10 @@ bool FrameConverter::Convert(const BgraImage& in, int outWidth, int outHeight, I
                               nullptr};
         const int targetPitch[4] = {out->Pitch(0), out->Pitch(1), out->Pitch(2), 0};
         const int inRows = scaling ? in.height : band.rows;
+        if (!scaling && method_ == ConversionMethod::Libyuv &&
+            libyuv::ARGBToI420(source[0], in.stride, target[0], targetPitch[0], target[1],
+                               targetPitch[1], target[2], targetPitch[2], outWidth, band.rows) == 0)
+            return;
         if (sws_scale(band.scaler, source, sourcePitch, 0, inRows, target, targetPitch) !=
             band.rows)
             failed = true;

@@ -10,13 +10,22 @@ struct SwsContext;
 
 namespace zr::media {
 
+// How pictures of the captured size are converted; scaled ones always go
+// through libswscale.
+enum class ConversionMethod {
+    Libyuv,    // libyuv's ARGBToI420 (the faster, measured by the casting benchmark)
+    Swscale,   // libswscale, also the fallback when libyuv refuses
+};
+
 // Turns captured BGRA pixels into I420 of the output size, scaling when
 // the sizes differ. Without scaling the picture is cut into bands of rows
-// converted at the same time, one scaler each (a scaler works through its
-// rows one after another). Scalers are made again only when a size changes.
+// (about one for each quarter of a 1080p picture, as many as there are
+// threads at most) converted at the same time, one scaler each (a scaler
+// works through its rows one after another). Scalers are made again only
+// when a size changes.
 class FrameConverter {
 public:
-    explicit FrameConverter(int threads = 1);
+    explicit FrameConverter(int threads = 1, ConversionMethod method = ConversionMethod::Libyuv);
     ~FrameConverter();
     FrameConverter(const FrameConverter&) = delete;
     FrameConverter& operator=(const FrameConverter&) = delete;
@@ -34,6 +43,7 @@ private:
     void Release();
 
     ParallelBands workers_;
+    ConversionMethod method_;
     std::vector<Band> bands_;
     int inWidth_ = 0, inHeight_ = 0, outWidth_ = 0, outHeight_ = 0;
 };

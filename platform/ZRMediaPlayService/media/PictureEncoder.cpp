@@ -9,7 +9,7 @@ bool PictureEncoder::Encode(I420Frame& picture, int64_t presentationTimeUs,
     const EncoderSettings wanted{picture.Width(), picture.Height(), settings.bitRateKbps,
                                  settings.frameRate,
                                  settings.encoderThreads > 0 ? settings.encoderThreads
-                                                             : DefaultEncoderThreads()};
+                                                             : DefaultEncoderThreads(picture.Width(), picture.Height())};
     if (!encoder_.IsOpen() || encoder_.Settings() != wanted) {
         if (!encoder_.Open(wanted))
             return false;

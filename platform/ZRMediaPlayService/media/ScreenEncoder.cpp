@@ -5,7 +5,7 @@ namespace zr::media {
 ScreenEncoder::ScreenEncoder(std::shared_ptr<zr::os::WindowSystem> windows,
                              std::unique_ptr<ScreenCapturer> capturer,
                              const StreamSettings& settings)
-    : grabber_(std::move(windows), std::move(capturer), DefaultEncoderThreads()),
+    : grabber_(std::move(windows), std::move(capturer), DefaultConverterThreads()),
       settings_(settings) {
     grabber_.SetMaxHeight(settings.maxHeight);
 }

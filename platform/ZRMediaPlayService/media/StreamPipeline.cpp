@@ -195,7 +195,7 @@ void StreamPipeline::Grab() {
         commands_.targetChanged = commands_.settingsChanged = commands_.keyFrame = false;
     }
     const int threads = current.settings.encoderThreads > 0 ? current.settings.encoderThreads
-                                                            : DefaultEncoderThreads();
+                                                            : DefaultConverterThreads();
     ScreenGrabber grabber(windows_, std::move(capturer), threads);
     grabber.SetTarget(current.target);
     grabber.SetMaxHeight(current.settings.maxHeight);

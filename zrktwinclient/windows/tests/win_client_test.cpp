@@ -9,6 +9,8 @@
 #include "zrktwinclient/windows/ZRMainMenu.h"
 #include "zrktwinclient/windows/ZRServiceDiscoveryItem.h"
 #include "zrktwinclient/windows/ZRSettingDialog.h"
+#include "zrktwinclient/update/YFUpdateDialog.h"
+#include "zrktwinclient/ZRCheckUpdateDialog/ZRCheckUpdateDialog.h"
 #include "shared/messages/SessionMessages.h"
 #include "zrktwinclient/windows/tests/FakeTranslator.h"
 
@@ -574,6 +576,24 @@ private slots:
         f.window.OnFirebaseTipDialogButton(button);
         QVERIFY(page->isVisible());
         QCOMPARE(page->size(), f.window.GetMainFrame()->size());
+    }
+
+    // An update offer never covers the consent card: it shows once the
+    // card is answered.
+    void updateOfferWaitsForTheConsentCard()
+    {
+        Fixture f;
+        YFUpdateDialog* prompt = f.window.UpdateDialog();
+        ZRUserExperiencePlan* card = f.window.UserExperiencePlan();
+        f.window.ShowQuitUserExperiencePlan();
+        QVERIFY(card->isVisible());
+        emit f.window.CheckUpdateDialog()->ShowUpdateDialog("9.9.9", "notes", false);
+        f.Flush();
+        QVERIFY(prompt->isHidden());
+        emit card->CancelSgl(ZRUserExperiencePlan::LeavePlan);
+        QVERIFY(card->isHidden());
+        QTRY_VERIFY(prompt->isVisible());
+        prompt->hide();
     }
 
     void languageChangeKeepsTheTipWithoutArmingTheProbe()

@@ -13,6 +13,7 @@
 #include "platform/ZRMediaPlayService/SessionCore.h"
 #include "platform/ZRMediaPlayService/StreamPlayService.h"
 #include "platform/ZRMediaPlayService/ZRMediaPlaySession.h"
+#include "platform/ZRMediaPlayService/media/FrameConverter.h"
 #include "platform/ZRMediaPlayService/media/H264Decoder.h"
 #include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
 #include "platform/ZRMediaPlayService/tests/RecordingMediaClient.h"
@@ -274,12 +275,46 @@ int RunPipeline(int seconds, bool everyFrame) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         const double before = OwnCpuSeconds();
         std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        std::printf("CPU %f\n", OwnCpuSeconds() - before);
+        std::printf("\nCPU %f\n", OwnCpuSeconds() - before);
         std::fflush(stdout);
     }
     int status = 0;
     waitpid(receiver, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+}
+
+// BGRA to I420 at the captured size, libyuv against libswscale, on one
+// thread and in the bands the pipeline uses: milliseconds a picture.
+void CompareConverters() {
+    std::printf("\nBGRA to I420, ms a picture (%d threads for bands)\n", DefaultConverterThreads());
+    std::printf("%-12s %12s %12s %12s %12s %8s\n", "", "libyuv 1", "swscale 1", "libyuv bands",
+                "swscale bands", "ratio");
+    const int sizes[][2] = {{1920, 1080}, {2560, 1440}, {3840, 2160}};
+    for (const auto& size : sizes) {
+        const int w = size[0], h = size[1];
+        std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = uint8_t((i * 2654435761u) >> 13);
+        const BgraImage image{pixels.data(), w, h, w * 4};
+        auto measure = [&](int threads, ConversionMethod method) {
+            FrameConverter converter(threads, method);
+            I420Frame out;
+            converter.Convert(image, w, h, &out);
+            const int rounds = 40;
+            const auto start = Clock::now();
+            for (int i = 0; i < rounds; ++i)
+                converter.Convert(image, w, h, &out);
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / rounds;
+        };
+        const double yuv1 = measure(1, ConversionMethod::Libyuv);
+        const double sws1 = measure(1, ConversionMethod::Swscale);
+        const double yuvN = measure(DefaultConverterThreads(), ConversionMethod::Libyuv);
+        const double swsN = measure(DefaultConverterThreads(), ConversionMethod::Swscale);
+        char name[16];
+        std::snprintf(name, sizeof name, "%dx%d", w, h);
+        std::printf("%-12s %12.2f %12.2f %12.2f %12.2f %8.2f\n", name, yuv1, sws1, yuvN, swsN,
+                    yuvN / swsN);
+    }
 }
 
 // Runs a program, collecting its output, CPU time and peak memory.
@@ -414,6 +449,10 @@ int main(int argc, char** argv) {
         return RunSession(seconds, fps);
     }
 
+    if (argc > 1 && !std::strcmp(argv[1], "--converters")) {
+        CompareConverters();
+        return 0;
+    }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "casting_benchmark needs an X display (run it under scripts/with-xvfb)\n");
         return 2;
@@ -470,6 +509,7 @@ int main(int argc, char** argv) {
     PrintRatio("moving: tracked / every", tracked, everyFrame);
     PrintRatio("still: tracked / every", stillTracked, stillEveryFrame);
     std::printf("still desktop, changes tracked: %.3f of a core\n", stillTracked.cpuSeconds / seconds);
+    CompareConverters();
     return stream.ok && bare.ok && window.ok && ffmpeg.ok && tracked.ok && everyFrame.ok &&
                    stillTracked.ok && stillEveryFrame.ok
                ? 0
