@@ -1,4 +1,5 @@
-// Casting speed: a 1920x1080 screen with moving content, cast by a media
+// Casting speed: a screen with moving content (1920x1080, or the size in
+// ZR_XVFB_SCREEN, as scripts/with-xvfb makes it), cast by a media
 // session over loopback to the test receiver (which decodes), next to the
 // same pipeline run bare (capture, convert, encode, decode; no session, no
 // connection) and next to ffmpeg's x11grab with libx264 on the same
@@ -7,6 +8,7 @@
 // network namespace, under X:
 //
 //   scripts/netns-run scripts/with-xvfb build/default/bin/media_casting_benchmark [--seconds N] [--fps N]
+//   ZR_XVFB_SCREEN=3840x2160x24 scripts/netns-run scripts/with-xvfb build/default/bin/media_casting_benchmark
 //
 // It also runs the casting pipeline alone, with and without change
 // tracking, on the moving screen and on the same screen standing still.
@@ -353,20 +355,31 @@ Figures RunOurs(const char* self, const char* mode, int seconds, int fps) {
     return figures;
 }
 
+// The screen's size: what scripts/with-xvfb was asked for.
+std::pair<int, int> ScreenSize() {
+    int w = 1920, h = 1080;
+    if (const char* screen = std::getenv("ZR_XVFB_SCREEN"))
+        std::sscanf(screen, "%dx%d", &w, &h);
+    return {w, h};
+}
+
 Figures RunFfmpeg(int seconds, int fps) {
     const char* display = std::getenv("DISPLAY");
     std::string output;
     // One second more, and the first second left out below, as for ours.
     Figures figures = RunChild({"ffmpeg", "-hide_banner", "-nostats", "-loglevel", "info", "-f",
                                 "x11grab", "-framerate", std::to_string(fps), "-video_size",
-                                "1920x1080", "-i", display ? display : ":0", "-t",
+                                std::to_string(ScreenSize().first) + "x" +
+                                    std::to_string(ScreenSize().second),
+                                "-i", display ? display : ":0", "-t",
                                 std::to_string(seconds + 1), "-c:v", "libx264", "-preset",
                                 "ultrafast", "-tune", "zerolatency", "-b:v",
                                 std::to_string(kBitRateKbps) + "k", "-maxrate",
                                 std::to_string(kBitRateKbps) + "k", "-bufsize",
                                 std::to_string(kBitRateKbps / 2) + "k", "-qmin",
                                 std::to_string(kQpMin), "-threads",
-                                std::to_string(DefaultEncoderThreads()), "-pix_fmt", "yuv420p", "-psnr", "-f", "h264",
+                                std::to_string(DefaultEncoderThreads(ScreenSize().first, ScreenSize().second)),
+                                "-pix_fmt", "yuv420p", "-psnr", "-f", "h264",
                                 "-y", "/dev/null"},
                                &output);
     // The summary line: "frame=  660 fps= 60 ... video:12345kB".
@@ -458,7 +471,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Moving content over the whole screen for the length of every run.
-    zr::os::testing::X11TestWindow scene(0, 0, 1920, 1080, 0, "Moving scene");
+    const auto [width, height] = ScreenSize();
+    zr::os::testing::X11TestWindow scene(0, 0, width, height, 0, "Moving scene");
     if (!scene.Ok())
         return 2;
     std::atomic<bool> painting{true}, moving{true};
@@ -490,7 +504,7 @@ int main(int argc, char** argv) {
 
     std::printf("casting %dx%d with moving content at %d fps, %d kbit/s, QP floor %d, for %d s; "
                 "%u cores\n",
-                1920, 1080, fps, kBitRateKbps, kQpMin, seconds, std::thread::hardware_concurrency());
+                width, height, fps, kBitRateKbps, kQpMin, seconds, std::thread::hardware_concurrency());
     std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", "", "fps", "lat med ms", "lat p95 ms",
                 "bytes/frame", "PSNR dB", "CPU s", "peak MB");
     PrintRow("session to test receiver", stream);
