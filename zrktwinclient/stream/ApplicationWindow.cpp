@@ -1,6 +1,7 @@
 #include "zrktwinclient/stream/ApplicationWindow.h"
 
 #include "platform/Formkit/DPIHelper.h"
+#include "platform/Formkit/PopupBackground.h"
 #include "platform/ZRTools/OrbiskReport.h"
 #include "zrktwinclient/stream/DesktopWindows.h"
 #include "zrktwinclient/stream/SharedWindowPlacement.h"
@@ -17,6 +18,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -43,12 +45,16 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("PQMToolTitle"));
     setObjectName(QStringLiteral("PQMToolTitle"));
     setWindowFlags(windowFlags() | kTopmostToolFlags);
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto* shadow = new QGraphicsDropShadowEffect(ui.widget_shadow);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(0, 0, 0, 50));
-    shadow->setBlurRadius(20);
-    ui.widget_shadow->setGraphicsEffect(shadow);
+    if (UseTranslucentBackgroundIfComposited(this)) {
+        auto* shadow = new QGraphicsDropShadowEffect(ui.widget_shadow);
+        shadow->setOffset(0, 0);
+        shadow->setColor(QColor(0, 0, 0, 50));
+        shadow->setBlurRadius(20);
+        ui.widget_shadow->setGraphicsEffect(shadow);
+    } else {
+        // Opaque: no margin left for a shadow that cannot be drawn.
+        ui.verticalLayout_9->setContentsMargins(0, 0, 0, 0);
+    }
 
     connect(this, &ApplicationWindow::ShowSgl, this, &ApplicationWindow::OnShowSgl);
     connect(this, &ApplicationWindow::SetRect, this, &ApplicationWindow::OnSetRectSgl);

@@ -22,7 +22,7 @@ ZRMirrorToolbarMore::ZRMirrorToolbarMore(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
     setWindowFlags(Qt::WindowFlags(0x40000800));
-    UseTranslucentBackgroundIfComposited(this);
+    translucent = UseTranslucentBackgroundIfComposited(this);
     installEventFilter(this);
     DPIHelper::ResizeWidgetByDPI(this);
 
@@ -93,6 +93,11 @@ void ZRMirrorToolbarMore::SetClarityEnabled(bool able)
 void ZRMirrorToolbarMore::ShowAt(int x, int y)
 {
     AdjustLayout();
+    if (!translucent) {
+        // Opaque: only the panel and its arrow show, not the shadow margin.
+        layout()->activate();
+        setMask(QRegion(ui.frame->geometry()) + QRegion(ui.label_arrow->geometry()));
+    }
     move(x - width() / 2, y);
     show();
     RaiseWindowTopmost(this);
@@ -143,7 +148,7 @@ void ZRMirrorToolbarMore::paintEvent(QPaintEvent* event)
     const double ratio = DPIHelper::GetDevicePixelRatio();
     const int radius = static_cast<int>(8 * ratio);
     const int rings = static_cast<int>(10 * ratio);
-    if (rings <= 0)
+    if (rings <= 0 || !translucent)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -45,4 +45,5 @@ private:
 
     Ui_ZRMirrorToolbarMore ui;
     bool clarityEnabled = true;
+    bool translucent = true;
 };

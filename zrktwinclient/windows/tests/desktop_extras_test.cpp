@@ -4,6 +4,7 @@
 #include "platform/os/windowsystem/DisplayCompositor.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
+#include "zrktwinclient/stream/ApplicationWindow.h"
 #include "zrktwinclient/stream/DesktopWindows.h"
 #include "zrktwinclient/stream/ScreenThumbnailGrabber.h"
 #include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
@@ -101,6 +102,15 @@ private slots:
             ZRMirrorToolbarMore more;
             QVERIFY(!menu.testAttribute(Qt::WA_TranslucentBackground));
             QVERIFY(!more.testAttribute(Qt::WA_TranslucentBackground));
+            ApplicationWindow toolbar;
+            QVERIFY(!toolbar.testAttribute(Qt::WA_TranslucentBackground));
+            QVERIFY(!toolbar.findChild<QWidget*>("widget_shadow")->graphicsEffect());
+            // The popup shows its panel and arrow only, not a box around them.
+            more.ShowAt(400, 100);
+            QVERIFY(QTest::qWaitForWindowExposed(&more));
+            QVERIFY(!more.mask().isEmpty());
+            QVERIFY(!more.mask().contains(QPoint(0, more.height() - 1)));
+            more.hide();
             menu.move(100, 100);
             menu.show();
             QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -115,6 +125,9 @@ private slots:
         ZRMirrorToolbarMore more;
         QVERIFY(menu.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(more.testAttribute(Qt::WA_TranslucentBackground));
+        ApplicationWindow toolbar;
+        QVERIFY(toolbar.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(toolbar.findChild<QWidget*>("widget_shadow")->graphicsEffect());
     }
 
     void aThumbnailShowsTheWindowNotWhatCoversIt()
