@@ -379,14 +379,33 @@ void MainWindow::AddContentWidget(QWidget* widget)
 
 QWidget* MainWindow::GetMainFrame() const { return ui_->mainFrame; }
 
-void MainWindow::SetMenuWidgets(QWidget* menu, QWidget* settings, QWidget* about)
+void MainWindow::SetMenuWidgets(std::function<QWidget*()> makeMenu, std::function<QWidget*()> makeSettings,
+                                QWidget* about)
 {
-    menu_ = menu;
-    settingsDialog_ = settings;
+    makeMenu_ = std::move(makeMenu);
+    makeSettings_ = std::move(makeSettings);
     aboutDialog_ = about;
-    if (menu_)
-        menu_->hide();
     ui_->menuButton->show();
+}
+
+QWidget* MainWindow::Menu()
+{
+    if (!menu_ && makeMenu_) {
+        menu_ = makeMenu_();
+        if (menu_) {
+            menu_->hide();
+            if (upgradeIconVisible_)
+                OnVisibleUpgradeIcon(true);
+        }
+    }
+    return menu_;
+}
+
+QWidget* MainWindow::Settings()
+{
+    if (!settingsDialog_ && makeSettings_)
+        settingsDialog_ = makeSettings_();
+    return settingsDialog_;
 }
 
 void MainWindow::ShowAppTitle(bool show)
@@ -477,7 +496,7 @@ void MainWindow::OnMinimumButtonClick() { showMinimized(); }
 
 void MainWindow::OnMenuButtonClick()
 {
-    if (!menu_)
+    if (!Menu())
         return;
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->CloseWindowPicker();
@@ -876,6 +895,7 @@ void MainWindow::OnSaveDocumentFileTransferFile(QString, qint64, char*) {}
 
 void MainWindow::OnVisibleUpgradeIcon(bool visible)
 {
+    upgradeIconVisible_ = visible;
     ui_->menuButton->setStyleSheet(visible ? ButtonLook("menuButton", "menu_normal_update.png", "menu_hover_update.png")
                                            : ButtonLook("menuButton", "menu_normal.png", "menu_hover.png"));
     if (menu_ && menu_->metaObject()->indexOfSignal("VisibleUpgradeIcon(bool)") >= 0)
@@ -1271,7 +1291,7 @@ void MainWindow::OnFirebaseTipDialogButton(FirebaseConfig::ActionButton actionBu
 {
     if (actionButton.id == 1) {
         const std::string& page = actionButton.value;
-        if (page == "setting" && settingsDialog_) {
+        if (page == "setting" && Settings()) {
             settingsDialog_->show();
             settingsDialog_->raise();
         } else if (page == "about" && aboutDialog_) {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,8 +90,12 @@ public:
     void AddContentWidget(QWidget* widget);
     // The window's dialogs take it as parent.
     QWidget* GetMainFrame() const;
-    // The concrete window's menu, settings and about dialog (not owned).
-    void SetMenuWidgets(QWidget* menu, QWidget* settings, QWidget* about);
+    // The concrete window's menu, settings and about dialog (not owned):
+    // the menu and the settings page come from their makers the first time
+    // they are needed.
+    void SetMenuWidgets(std::function<QWidget*()> makeMenu, std::function<QWidget*()> makeSettings, QWidget* about);
+    QWidget* Menu();
+    QWidget* Settings();
     // true: the icon and the name; false: the disconnect button instead.
     void ShowAppTitle(bool show);
     void SetCompactTitleBar(bool compact);
@@ -355,6 +360,9 @@ private:
     QTimer* notifyTimer_ = nullptr;
     QPointer<QWidget> menu_;
     QPointer<QWidget> settingsDialog_;
+    std::function<QWidget*()> makeMenu_;
+    std::function<QWidget*()> makeSettings_;
+    bool upgradeIconVisible_ = false;
     QPointer<QWidget> aboutDialog_;
     INetworkMonitor::NetInfoPack netInfo_;
     AppController* controller_ = nullptr;

@@ -125,12 +125,6 @@ void ZRKTWinClient::InitClientWidget()
     updateDialog = new YFUpdateDialog(GetMainFrame());
     updateDialog->hide();
 
-    settingDialog = new ZRSettingDialog(this, GetMainFrame());
-    settingDialog->hide();
-    discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
-    discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
-    discoveryCodeDialog->hide();
-
     ui->label_linkingImg->SetLoading(":/ZRKTWinClient/Resources/loading.png");
     ui->label_linkingImg->SetRotateParam(2, 4);
     ui->label_linkingImg->hide();
@@ -151,9 +145,6 @@ void ZRKTWinClient::InitClientWidget()
 
     ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->scrollArea->installEventFilter(this);
-
-    deviceNameDialog = new ZRNotifyMsgDialog(GetMainFrame());
-    deviceNameDialog->hide();
 }
 
 void ZRKTWinClient::InitClientConnections()
@@ -172,10 +163,6 @@ void ZRKTWinClient::InitClientConnections()
     connect(this, &ZRKTWinClient::ReconnectionSgl, this, &ZRKTWinClient::OnReconnection);
     connect(this, &ZRKTWinClient::UpdateServiceRecords, this, &ZRKTWinClient::OnUpdateServiceRecords,
             Qt::BlockingQueuedConnection);
-    connect(discoveryCodeDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this,
-            &ZRKTWinClient::OnServiceDiscoveryCallBackSgl);
-    connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
-    connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
     connect(this, &ZRKTWinClient::CloseEditFousSgl, this, &ZRKTWinClient::OnCloseEditFousSgl);
     connect(checkUpdateDialog, &ZRCheckUpdateDialog::VisibleUpgradeIcon, this, &MainWindow::VisibleUpgradeIcon);
     connect(checkUpdateDialog, &ZRCheckUpdateDialog::ShowUpdateDialog, this, &ZRKTWinClient::OnShowUpdateDialog);
@@ -185,8 +172,43 @@ void ZRKTWinClient::InitClientConnections()
         connect(plan, &ZRUserExperiencePlan::ConfirmSgl, this, &ZRKTWinClient::OfferPendingUpdate, Qt::QueuedConnection);
         connect(plan, &ZRUserExperiencePlan::CancelSgl, this, &ZRKTWinClient::OfferPendingUpdate, Qt::QueuedConnection);
     }
-    connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
-    connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
+}
+
+// The dialogs and the menu below are made the first time they are needed.
+
+ZRNotifyMsgDialog* ZRKTWinClient::DiscoveryCodeDialog()
+{
+    if (!discoveryCodeDialog) {
+        discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
+        discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
+        discoveryCodeDialog->hide();
+        connect(discoveryCodeDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this,
+                &ZRKTWinClient::OnServiceDiscoveryCallBackSgl);
+    }
+    return discoveryCodeDialog;
+}
+
+ZRNotifyMsgDialog* ZRKTWinClient::DeviceNameDialog()
+{
+    if (!deviceNameDialog) {
+        deviceNameDialog = new ZRNotifyMsgDialog(GetMainFrame());
+        deviceNameDialog->hide();
+        connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
+        connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
+    }
+    return deviceNameDialog;
+}
+
+ZRSettingDialog* ZRKTWinClient::SettingDialog()
+{
+    Settings();
+    return settingDialog;
+}
+
+ZRMainMenu* ZRKTWinClient::MainMenu()
+{
+    Menu();
+    return mainMenu;
 }
 
 NormalStreamControlPanel* ZRKTWinClient::StreamPanel()
@@ -210,10 +232,20 @@ NormalStreamControlPanel* ZRKTWinClient::StreamPanel()
 
 void ZRKTWinClient::InitMainMenu()
 {
-    mainMenu = new ZRMainMenu(this);
-    connect(mainMenu, &ZRMainMenu::SettingsSgl, this, &ZRKTWinClient::OnMenuSetting);
-    connect(mainMenu, &ZRMainMenu::AboutSgl, this, &ZRKTWinClient::OnMenuAbout);
-    SetMenuWidgets(mainMenu, settingDialog, checkUpdateDialog);
+    auto makeMenu = [this]() -> QWidget* {
+        mainMenu = new ZRMainMenu(this);
+        connect(mainMenu, &ZRMainMenu::SettingsSgl, this, &ZRKTWinClient::OnMenuSetting);
+        connect(mainMenu, &ZRMainMenu::AboutSgl, this, &ZRKTWinClient::OnMenuAbout);
+        return mainMenu;
+    };
+    auto makeSettings = [this]() -> QWidget* {
+        settingDialog = new ZRSettingDialog(this, GetMainFrame());
+        settingDialog->hide();
+        connect(settingDialog, &ZRSettingDialog::ChangeDeviceNameSgl, this, &ZRKTWinClient::OnDeviceNameChanged);
+        connect(settingDialog, &ZRSettingDialog::SwitchUesrProtocolSgl, this, &ZRKTWinClient::OnSwitchUserProtocol);
+        return settingDialog;
+    };
+    SetMenuWidgets(makeMenu, makeSettings, checkUpdateDialog);
 }
 
 // Null until a link has needed the panel: what the callers would reset
@@ -370,7 +402,7 @@ void ZRKTWinClient::slot_AnimationFinished()
     if (ZRConfigSys::IsDeviceModified())
         return;
     ZRConfigSys::SetDeviceModified();
-    deviceNameDialog->SetMessage(tr("settings_change_name"), QString(), tr("cancel"), tr("common_save"));
+    DeviceNameDialog()->SetMessage(tr("settings_change_name"), QString(), tr("cancel"), tr("common_save"));
     deviceNameDialog->SetDialogType(ZRNotifyMsgDialog::DeviceNameDialog);
     deviceNameDialog->SetInputName(QString::fromStdWString(ZRConfigSys::GetDeviceNameW()));
     deviceNameDialog->ShowPage(ZRNotifyMsgDialog::DeviceNamePage);
@@ -606,7 +638,7 @@ void ZRKTWinClient::OnUpdateNow()
 
 void ZRKTWinClient::OnMenuSetting()
 {
-    emit settingDialog->ShowMenuSetting();
+    emit SettingDialog()->ShowMenuSetting();
     settingDialog->show();
 }
 

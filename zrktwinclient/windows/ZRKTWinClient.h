@@ -92,16 +92,17 @@ public:
     bool IsFromList() const { return fromList; }
     const std::vector<SSDPRecord>& Records() const { return records; }
     double ItemCount() const { return itemCount; }
-    ZRNotifyMsgDialog* DiscoveryCodeDialog() const { return discoveryCodeDialog; }
-    ZRNotifyMsgDialog* DeviceNameDialog() const { return deviceNameDialog; }
-    ZRMainMenu* MainMenu() const { return mainMenu; }
+    // Made on the first call.
+    ZRNotifyMsgDialog* DiscoveryCodeDialog();
+    ZRNotifyMsgDialog* DeviceNameDialog();
+    ZRMainMenu* MainMenu();
     // The after-link page's panel, built on the first call: a program
     // that never links never pays for it.
     NormalStreamControlPanel* StreamPanel();
     bool IsStreamPanelBuilt() const { return streamPanel != nullptr; }
     ZRCheckUpdateDialog* CheckUpdateDialog() const { return checkUpdateDialog; }
     YFUpdateDialog* UpdateDialog() const { return updateDialog; }
-    ZRSettingDialog* SettingDialog() const { return settingDialog; }
+    ZRSettingDialog* SettingDialog();
     ZRSystemTray* SystemTray() { return &tray; }
     PinCodeLineEdit* NumberEdit(int index) const { return numberEdits.at(static_cast<size_t>(index)); }
     SSDP* Discovery() const { return ssdp; }

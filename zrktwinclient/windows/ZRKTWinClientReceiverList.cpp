@@ -142,7 +142,7 @@ void ZRKTWinClient::OnClickServiceRecords()
         LinkToSelectedRecord();
         return;
     }
-    if (!discoveryCodeDialog->isHidden())
+    if (!DiscoveryCodeDialog()->isHidden())
         return;
     discoveryCodeDialog->SetMessage(tr("notify_servicediscovery_title"), QString(), tr("cancel"), tr("confirm"));
     discoveryCodeDialog->SetCodeStatus("normal");

@@ -30,7 +30,7 @@ private slots:
         page->setStyleSheet(QStringLiteral("QLabel{background:#FFFFFF;color:#212224;font-size:18px;"
                                            "border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"));
         window.AddContentWidget(page);
-        window.SetMenuWidgets(new QWidget(&window), nullptr, nullptr);
+        window.SetMenuWidgets([&window] { return new QWidget(&window); }, nullptr, nullptr);
         window.OnVisibleUpgradeIcon(true);
         window.move(100, 80);
         window.show();

@@ -307,7 +307,9 @@ private slots:
         QCOMPARE(window.ui_->contentFrame->layout()->objectName(), QStringLiteral("contentFrameLayout"));
         QVERIFY(window.ui_->menuButton->isHidden());
         QWidget menu;
-        window.SetMenuWidgets(&menu, nullptr, nullptr);
+        window.SetMenuWidgets([&menu] { return &menu; }, nullptr, nullptr);
+        QCOMPARE(window.Menu(), &menu);
+        QVERIFY(menu.isHidden());
         QVERIFY(!window.ui_->menuButton->isHidden());
         window.ShowAppTitle(false);
         QVERIFY(!window.ui_->disconnectButton->isHidden());

@@ -488,6 +488,29 @@ private slots:
         QVERIFY(f.window.DiscoveryCodeDialog()->isVisible());
     }
 
+    // The menu, the settings page and the prompts are made when first
+    // needed; an update found before the menu exists still marks it.
+    void theMenuAndTheDialogsAreMadeOnFirstUse()
+    {
+        Fixture f;
+        QVERIFY(f.window.findChildren<ZRMainMenu*>().isEmpty());
+        QVERIFY(f.window.findChildren<ZRSettingDialog*>().isEmpty());
+        QVERIFY(f.window.findChildren<ZRNotifyMsgDialog*>().isEmpty());
+        emit f.window.VisibleUpgradeIcon(true);
+        auto* button = f.window.findChild<QPushButton*>(QStringLiteral("menuButton"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        const QList<ZRMainMenu*> menus = f.window.findChildren<ZRMainMenu*>();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.front(), f.window.MainMenu());
+        QTRY_VERIFY(menus.front()->isVisible());
+        QVERIFY(menus.front()->IsUpgradeBadgeVisible());
+        emit menus.front()->SettingsSgl();
+        QCOMPARE(f.window.findChildren<ZRSettingDialog*>().size(), 1);
+        QVERIFY(f.window.SettingDialog()->isVisible());
+        QCOMPARE(f.window.DiscoveryCodeDialog(), f.window.DiscoveryCodeDialog());
+    }
+
     void deactivationHidesTheMenu()
     {
         Fixture f;
