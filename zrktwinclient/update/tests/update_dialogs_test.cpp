@@ -127,7 +127,10 @@ private slots:
 
         controller.Start();  // again: the configuration goes out again
         Settle(*host, 4);
-        host = std::make_unique<ScriptedHost>();  // a restarted host
+        // A restarted host: the old one is gone before the new one starts
+        // (while both lived, the old one's reconnection could win).
+        host.reset();
+        host = std::make_unique<ScriptedHost>();
         Settle(*host, 2);
         QCOMPARE(host->KeysFrom(0), (std::vector<DataKey>{DataKey::StartConfig, DataKey::DownloadAuto}));
 

@@ -8,6 +8,7 @@
 #include "zrktwinclient/windows/ZRSettingDialog.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
 #include <QFile>
@@ -152,6 +153,38 @@ private slots:
         combo->setCurrentIndex(LanguageManager::kEnglish);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(p.ui()->settingLabel->text(), QString("Settings"));
+    }
+
+    // Every row of the open language list starts its text at the same
+    // place, the current one as the others.
+    void languageRowsLineUp()
+    {
+        FreshSettings settings;
+        Page p;
+        p.window.show();
+        QComboBox* combo = p.ui()->languageComboBox;
+        QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QImage picture = view->viewport()->grab().toImage();
+        auto textStart = [&](int row) {
+            const QRect rect = view->visualRect(combo->model()->index(row, 0));
+            const QRgb background = picture.pixel(rect.left() + 1, rect.center().y());
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    if (qGray(picture.pixel(x, y)) < qGray(background) - 60)
+                        return x;
+            return -1;
+        };
+        const int current = combo->currentIndex();
+        const int other = (current + 1) % combo->count();
+        const int start = textStart(other);
+        QVERIFY(start > 0);
+        // Within antialiasing: the rows' padding is 8 pixels.
+        QVERIFY2(qAbs(textStart(current) - start) <= 2,
+                 qPrintable(QString("%1 against %2").arg(textStart(current)).arg(start)));
+        combo->hidePopup();
     }
 
     void rename_data()
