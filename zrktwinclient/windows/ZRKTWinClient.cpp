@@ -182,6 +182,7 @@ ZRNotifyMsgDialog* ZRKTWinClient::DiscoveryCodeDialog()
         discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
         discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
         discoveryCodeDialog->hide();
+        discoveryCodeDialog->ensurePolished();
         connect(discoveryCodeDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this,
                 &ZRKTWinClient::OnServiceDiscoveryCallBackSgl);
     }
@@ -193,6 +194,7 @@ ZRNotifyMsgDialog* ZRKTWinClient::DeviceNameDialog()
     if (!deviceNameDialog) {
         deviceNameDialog = new ZRNotifyMsgDialog(GetMainFrame());
         deviceNameDialog->hide();
+        deviceNameDialog->ensurePolished();
         connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
         connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
     }
