@@ -57,7 +57,7 @@ FirebaseConfig::RemoteMessage Notice(const std::string& title, int id, const std
     return notice;
 }
 
-QString NoticeTitle(const MainWindow& window)
+QString NoticeTitle(MainWindow& window)
 {
     return window.NoticeDialog()->isHidden() ? QString()
                                              : window.NoticeDialog()->findChild<QLabel*>("title")->text();
