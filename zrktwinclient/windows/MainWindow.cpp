@@ -538,6 +538,7 @@ void MainWindow::OnDeviceShow()
 {
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->CloseWindowPicker();
+    grantHints_->hide();
     deviceManager_->show();
     deviceManager_->raise();
 }
