@@ -6,12 +6,13 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/update/AppVersion.h"
+#include "zrktwinclient/windows/PageAddress.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
-#include <QUrl>
+#include <QLabel>
 
 namespace {
 
@@ -22,6 +23,29 @@ QGraphicsDropShadowEffect* ButtonShadow(QObject* parent)
     shadow->setColor(QColor("#1A2A73FF"));
     shadow->setBlurRadius(20);
     return shadow;
+}
+
+// A page's label: an underlined link when the page has a web address, its
+// plain text otherwise.
+void ShowPageLabel(QLabel* label, const std::string& address)
+{
+    const QString text = label->text();
+    const QString anchor =
+        PageAddress::AnchorStart(QString::fromStdString(address), QStringLiteral(" style='color:#52555A;'"));
+    const QString name = label->objectName();
+    if (anchor.isEmpty()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setStyleSheet(QStringLiteral("QLabel#%1{color:#52555A;}").arg(name));
+        label->setCursor(Qt::ArrowCursor);
+    } else {
+        label->setTextFormat(Qt::RichText);
+        label->setText(anchor + text.toHtmlEscaped() + QStringLiteral("</a>"));
+        label->setStyleSheet(
+            QStringLiteral("QLabel#%1{color:#52555A;text-decoration:underline;}QLabel#%1:hover{color:#9952555A;}")
+                .arg(name));
+        label->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 }  // namespace
@@ -57,6 +81,16 @@ ZRCheckUpdateDialog::ZRCheckUpdateDialog(std::function<QString()> appName, QWidg
     // followed from them.
     ui->textBrowser->setOpenLinks(false);
     ui->textBrowser->setOpenExternalLinks(false);
+    RefreshPageLinks();
+}
+
+void ZRCheckUpdateDialog::RefreshPageLinks()
+{
+    // The texts come from the form, plain, after each translation.
+    ui->termsLabel->setText(QCoreApplication::translate("ZRCheckUpdate", "checkupdate_Terms_of_Service_label"));
+    ui->privacyLabel->setText(QCoreApplication::translate("ZRCheckUpdate", "checkupdate_Privacy_Policy_label"));
+    ShowPageLabel(ui->termsLabel, ZRConfigSys::GetTermsOfServiceAddress());
+    ShowPageLabel(ui->privacyLabel, ZRConfigSys::GetPrivacyPolicyAddress());
 }
 
 ZRCheckUpdateDialog::~ZRCheckUpdateDialog()
@@ -250,6 +284,7 @@ void ZRCheckUpdateDialog::showEvent(QShowEvent*)
         setFixedSize(parentWidget()->size());
     RefreshVersionText();
     RefreshUpdateInfo();
+    RefreshPageLinks();
 }
 
 void ZRCheckUpdateDialog::changeEvent(QEvent* event)
@@ -259,25 +294,16 @@ void ZRCheckUpdateDialog::changeEvent(QEvent* event)
         return;
     ui->retranslateUi(this);
     RefreshUpdateInfo();
+    RefreshPageLinks();
     if (!networkOnline) {
         ui->statusLabel->setText(tr("network_error"));
         ui->confirmButton->setText(RetryText());
     }
 }
 
-void ZRCheckUpdateDialog::OpenProductPage(const std::string& address, const char* what)
+void ZRCheckUpdateDialog::OpenProductPage(const std::string& address)
 {
-    const char* tag = "ZRCheckUpdateDialog::OpenProductPage";
-    if (address.empty()) {
-        ZRLOG(1, tag) << "no address set for the " << what << " page";
-        return;
-    }
-    const QUrl url(QString::fromStdString(address));
-    if (!url.isValid() || (url.scheme() != "https" && url.scheme() != "http")) {
-        ZRLOG(2, tag) << "address of the " << what << " page refused, not http or https";
-        return;
-    }
-    QDesktopServices::openUrl(url);
+    PageAddress::Open(QString::fromStdString(address), "ZRCheckUpdateDialog::OpenProductPage");
 }
 
 bool ZRCheckUpdateDialog::eventFilter(QObject* watched, QEvent* event)
@@ -285,10 +311,10 @@ bool ZRCheckUpdateDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == ui->termsLabel) {
             OrbiskReport::AboutService();
-            OpenProductPage(ZRConfigSys::GetTermsOfServiceAddress(), "terms of service");
+            OpenProductPage(ZRConfigSys::GetTermsOfServiceAddress());
         } else if (watched == ui->privacyLabel) {
             OrbiskReport::AboutPrivacy();
-            OpenProductPage(ZRConfigSys::GetPrivacyPolicyAddress(), "privacy policy");
+            OpenProductPage(ZRConfigSys::GetPrivacyPolicyAddress());
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -64,11 +64,13 @@ private:
     void SetUpdateState(int state);
     void RefreshVersionText();
     void RefreshUpdateInfo();
+    // The terms and privacy labels: links only to web addresses.
+    void RefreshPageLinks();
     void ResetProgress();
     QString InstallText() const { return tr("update_install"); }
     QString DownloadText() const { return tr("about_update_and_install"); }
     QString RetryText() const { return tr("about_retry_update"); }
-    static void OpenProductPage(const std::string& address, const char* what);
+    static void OpenProductPage(const std::string& address);
 
     std::unique_ptr<Ui::ZRCheckUpdate> ui;
     // Owned; serves the update pipe while the dialog exists.

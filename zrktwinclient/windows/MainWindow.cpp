@@ -114,13 +114,6 @@ void MainWindow::InitWidget()
     ui_->deviceButton->hide();
     TitleBarAtRest();
 
-    tipDialog_ = new YFTipDialog(GetMainFrame());
-    tipDialog_->hide();
-    noticeDialog_ = new YFTipDialog(GetMainFrame());
-    noticeDialog_->hide();
-    connect(noticeDialog_, &YFTipDialog::negativeButton, this, &MainWindow::OnFirebaseTipDialogButton);
-    connect(noticeDialog_, &YFTipDialog::positiveButton, this, &MainWindow::OnFirebaseTipDialogButton);
-    connect(noticeDialog_, &YFTipDialog::closeButton, this, &MainWindow::OnFirebaseTipDialogButton);
 
     deviceManager_ = std::make_unique<ZRDeviceManagerDialog>(GetMainFrame(), [this] {
         return controller_ ? controller_->GetDeviceId() : std::string();
@@ -492,6 +485,28 @@ void MainWindow::OnCloseButtonClick()
         showMinimized();
 }
 
+// The tip and notice dialogs are made the first time one is shown.
+YFTipDialog* MainWindow::TipDialog()
+{
+    if (!tipDialog_) {
+        tipDialog_ = new YFTipDialog(GetMainFrame());
+        tipDialog_->hide();
+    }
+    return tipDialog_;
+}
+
+YFTipDialog* MainWindow::NoticeDialog()
+{
+    if (!noticeDialog_) {
+        noticeDialog_ = new YFTipDialog(GetMainFrame());
+        noticeDialog_->hide();
+        connect(noticeDialog_, &YFTipDialog::negativeButton, this, &MainWindow::OnFirebaseTipDialogButton);
+        connect(noticeDialog_, &YFTipDialog::positiveButton, this, &MainWindow::OnFirebaseTipDialogButton);
+        connect(noticeDialog_, &YFTipDialog::closeButton, this, &MainWindow::OnFirebaseTipDialogButton);
+    }
+    return noticeDialog_;
+}
+
 void MainWindow::OnMinimumButtonClick() { showMinimized(); }
 
 void MainWindow::OnMenuButtonClick()
@@ -523,6 +538,7 @@ void MainWindow::OnDeviceShow()
 {
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->CloseWindowPicker();
+    grantHints_->hide();
     deviceManager_->show();
     deviceManager_->raise();
 }
@@ -546,7 +562,8 @@ void MainWindow::RunNotice(const QString& text)
 
 void MainWindow::OnShowTip(QString text)
 {
-    tipDialog_->accept();
+    if (tipDialog_)
+        tipDialog_->accept();
     RunNotice(text);
 }
 
@@ -562,7 +579,7 @@ int MainWindow::RunTipDialog(bool* windowAlive)
 {
     QPointer<MainWindow> self(this);
     tipClosedByProgram_ = false;
-    const int result = tipDialog_->exec();
+    const int result = TipDialog()->exec();
     *windowAlive = !self.isNull();
     return result;
 }
@@ -571,9 +588,9 @@ void MainWindow::ShowMasterRequestWait(int kind)
 {
     if (!masterMode_ || controlGranted_)
         return;
-    tipDialog_->SetButtonTexts(tr("master_request_cancel"), QString());
-    tipDialog_->SetStatus(false);
-    tipDialog_->SetTexts(tr("master_request_tips"), tr("master_request_wait"));
+    TipDialog()->SetButtonTexts(tr("master_request_cancel"), QString());
+    TipDialog()->SetStatus(false);
+    TipDialog()->SetTexts(tr("master_request_tips"), tr("master_request_wait"));
     bool alive = false;
     const int result = RunTipDialog(&alive);
     if (!alive || result != QDialog::Rejected || tipClosedByProgram_)
@@ -592,9 +609,9 @@ void MainWindow::ShowMasterRefuseTip()
 {
     if (!masterMode_ || controlGranted_)
         return;
-    tipDialog_->SetButtonTexts(tr("desktop_ok"), QString());
-    tipDialog_->SetStatus(true);
-    tipDialog_->SetTexts(tr("master_request_refuse"), QString());
+    TipDialog()->SetButtonTexts(tr("desktop_ok"), QString());
+    TipDialog()->SetStatus(true);
+    TipDialog()->SetTexts(tr("master_request_refuse"), QString());
     bool alive = false;
     RunTipDialog(&alive);
 }
@@ -603,9 +620,9 @@ void MainWindow::ShowApplyAgainTip()
 {
     if (!masterMode_ || controlGranted_)
         return;
-    tipDialog_->SetButtonTexts(tr("desktop_ok"), QString());
-    tipDialog_->SetStatus(true);
-    tipDialog_->SetTexts(tr("networkerror_apply_again"), QString());
+    TipDialog()->SetButtonTexts(tr("desktop_ok"), QString());
+    TipDialog()->SetStatus(true);
+    TipDialog()->SetTexts(tr("networkerror_apply_again"), QString());
     bool alive = false;
     RunTipDialog(&alive);
 }
@@ -614,25 +631,33 @@ void MainWindow::CloseMasterRequestTip()
 {
     // A wait tip taken away because the stream runs is no cancel by the
     // user: the stream must not be ended for it.
+    if (!tipDialog_)
+        return;
     if (tipDialog_->isVisible())
         tipClosedByProgram_ = true;
     tipDialog_->close();
 }
 
-void MainWindow::CloseTipDialog() { tipDialog_->accept(); }
+void MainWindow::CloseTipDialog()
+{
+    if (tipDialog_)
+        tipDialog_->accept();
+}
 
 // ---- Stream state -------------------------------------------------------
 
 void MainWindow::OnStreamPlayRespStart()
 {
-    tipDialog_->accept();
+    if (tipDialog_)
+        tipDialog_->accept();
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->OnStreamPlayStarted();
 }
 
 void MainWindow::OnStreamPlayRespEnd()
 {
-    tipDialog_->accept();
+    if (tipDialog_)
+        tipDialog_->accept();
     OnChangeViewStartPushStream();
 }
 
@@ -712,7 +737,8 @@ void MainWindow::ResetViewsAfterLink()
 
 void MainWindow::OnReverseScreenRespStart(int w, int h)
 {
-    tipDialog_->accept();
+    if (tipDialog_)
+        tipDialog_->accept();
     if (!ZRRevresePlayClient::IsUsableReceiverSize(w, h)) {
         ZRLOG(3, "MainWindow::OnReverseScreenRespStart") << "reverse screen of " << w << "x" << h << " refused";
         OnReverseReceiveDataTimeout();
@@ -1022,7 +1048,8 @@ void MainWindow::OnEndStreamClick()
     ZRConfigSys::CloseExtendScreenExe();
     if (controller_)
         controller_->EndStream();
-    tipDialog_->hide();
+    if (tipDialog_)
+        tipDialog_->hide();
     if (StreamControlPanel* panel = GetStreamControlPanel())
         panel->SetMirrorEnabled(true);
     OnCancelTopmost();
@@ -1264,10 +1291,10 @@ void MainWindow::ShowNextRemoteMessage()
     flavorKnown_ = false;
     if (generalNotices_.empty())
         return;
-    noticeDialog_->SetMessage(generalNotices_.front());
+    NoticeDialog()->SetMessage(generalNotices_.front());
     generalNotices_.erase(generalNotices_.begin());
-    noticeDialog_->show();
-    noticeDialog_->raise();
+    NoticeDialog()->show();
+    NoticeDialog()->raise();
 }
 
 void MainWindow::OnSetReceiverFlover(QString flavor)
@@ -1282,9 +1309,9 @@ void MainWindow::OnSetReceiverFlover(QString flavor)
     const std::string own = flavor.toStdString();
     if (std::find(notice.flavors.begin(), notice.flavors.end(), own) != notice.flavors.end())
         return;
-    noticeDialog_->SetMessage(notice);
-    noticeDialog_->show();
-    noticeDialog_->raise();
+    NoticeDialog()->SetMessage(notice);
+    NoticeDialog()->show();
+    NoticeDialog()->raise();
 }
 
 void MainWindow::OnFirebaseTipDialogButton(FirebaseConfig::ActionButton actionButton)

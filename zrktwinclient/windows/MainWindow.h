@@ -140,14 +140,14 @@ public:
     bool IsControlGranted() const { return controlGranted_; }
     bool IsPickerTopmost() const { return pickerTopmost_; }
     QWidget* LoadingOverlay() const { return loadingOverlay_; }
-    YFTipDialog* TipDialog() const { return tipDialog_; }
+    YFTipDialog* TipDialog();
     const NotifyWindowQueue& NotifyQueue() const { return notifyQueue_; }
     ZRRevresePlayClient* ReverseWindow() const { return reverseWindow_.get(); }
     ZRDeviceManagerDialog* DeviceManager() const { return deviceManager_.get(); }
     ZRGrantHints* GrantHints() const { return grantHints_.get(); }
     ZRNotifyWindow* PhotoWindow() const { return photoWindow_.get(); }
     ZRNotifyWindow* DocumentWindow() const { return documentWindow_.get(); }
-    YFTipDialog* NoticeDialog() const { return noticeDialog_; }
+    YFTipDialog* NoticeDialog();
 
     // Remote notices: both queues are filled once from what the
     // remote-configuration controller holds; the first general notice

@@ -2,6 +2,7 @@
 
 #include "platform/Formkit/DPIHelper.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
@@ -86,14 +87,44 @@ void Ui_ZRGrantHints::retranslateUi(QDialog* dialog)
 ZRGrantHints::ZRGrantHints(QWidget* parent) : QDialog(parent), bubble(std::make_unique<QPainterPath>())
 {
     ui.setupUi(this);
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    // A tool tip window rather than a popup: a popup takes the mouse, so a
+    // click on the device button under it would only close it. The hint
+    // closes itself on a click elsewhere in the program instead.
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     ui.shadowFrame->setAttribute(Qt::WA_TranslucentBackground);
     connect(this, &ZRGrantHints::ShowSgl, this, &ZRGrantHints::RefreshTexts);
     connect(ui.pushButton, &QPushButton::clicked, this, &QDialog::close);
+    // Another program taking the focus closes the hint too.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && isVisible())
+            hide();
+    });
 }
 
 ZRGrantHints::~ZRGrantHints() = default;
+
+void ZRGrantHints::showEvent(QShowEvent* event)
+{
+    qApp->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+void ZRGrantHints::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+bool ZRGrantHints::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press outside the hint closes it and still reaches its target.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() != this)
+        hide();
+    return QDialog::eventFilter(watched, event);
+}
 
 int ZRGrantHints::ArrowHeight() { return arrowHeight; }
 int ZRGrantHints::TopOffset() { return topOffset; }

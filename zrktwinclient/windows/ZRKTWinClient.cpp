@@ -65,12 +65,18 @@ ZRKTWinClient::~ZRKTWinClient()
     // The worker reads the window's members: it ends before any of them.
     StopBlocking();
     StopDiscoveryForGood();
-    delete updateDialog;
-    delete deviceNameDialog;
-    delete discoveryCodeDialog;
-    delete checkUpdateDialog;
-    delete settingDialog;
-    delete mainMenu;
+    // Each pointer is cleared as it goes: closing the open menu gives the
+    // focus back to a code cell, whose slot looks at the pages still here.
+    auto release = [](auto*& widget) {
+        delete widget;
+        widget = nullptr;
+    };
+    release(updateDialog);
+    release(deviceNameDialog);
+    release(discoveryCodeDialog);
+    release(checkUpdateDialog);
+    release(settingDialog);
+    release(mainMenu);
     // The form's widgets report focus changes to this window's slots; they
     // go while the window is still whole, not when the base classes hide
     // and destroy their children.
@@ -182,6 +188,7 @@ ZRNotifyMsgDialog* ZRKTWinClient::DiscoveryCodeDialog()
         discoveryCodeDialog = new ZRNotifyMsgDialog(GetMainFrame());
         discoveryCodeDialog->SetDialogType(ZRNotifyMsgDialog::DiscoveryCodeDialog);
         discoveryCodeDialog->hide();
+        discoveryCodeDialog->ensurePolished();
         connect(discoveryCodeDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this,
                 &ZRKTWinClient::OnServiceDiscoveryCallBackSgl);
     }
@@ -193,6 +200,7 @@ ZRNotifyMsgDialog* ZRKTWinClient::DeviceNameDialog()
     if (!deviceNameDialog) {
         deviceNameDialog = new ZRNotifyMsgDialog(GetMainFrame());
         deviceNameDialog->hide();
+        deviceNameDialog->ensurePolished();
         connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnModidyName);
         connect(deviceNameDialog, &ZRNotifyMsgDialog::NotifyCallBackSgl, this, &ZRKTWinClient::OnSaveDeviceNameTip);
     }

@@ -66,6 +66,11 @@ void X11ChangeWatch::Reading(Drawable drawable, const WindowRect& area, const Wi
     XDamageSubtract(display_, damage_, None, None);
     area_ = area;
     onRoot_ = onRoot;
+    // A window is read whole; the root window may be read in part.
+    const int screen = DefaultScreen(display_);
+    wholeDrawable_ = drawable != root_ || (area.left <= 0 && area.top <= 0 &&
+                                           area.right >= DisplayWidth(display_, screen) &&
+                                           area.bottom >= DisplayHeight(display_, screen));
     Window rootReturn = 0, child = 0;
     int x = 0, y = 0;
     unsigned int mask = 0;
@@ -129,7 +134,10 @@ bool X11ChangeWatch::Changed() {
         return true;
     if (!changed_) {
         DrainEvents();
-        changed_ = changed_ || PointerMoved() || (damaged_ && (!hasFixes_ || DamageInArea()));
+        // Without a round trip to the server while things are drawn: any
+        // damage of a drawable read whole is in the area.
+        changed_ = changed_ || (damaged_ && (wholeDrawable_ || !hasFixes_ || DamageInArea())) ||
+                   PointerMoved();
     }
     return changed_;
 }

@@ -44,6 +44,7 @@ private:
     Damage damage_ = 0;
     zr::os::WindowRect area_;
     zr::os::WindowRect onRoot_;
+    bool wholeDrawable_ = false;  // the area is all of the drawable
     bool damaged_ = false;  // a notice arrived since the damage was last taken
     bool changed_ = false;  // latched until the next read
     int pointerX_ = 0, pointerY_ = 0;

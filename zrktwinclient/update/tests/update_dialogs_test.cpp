@@ -8,12 +8,15 @@
 #include "zrktwinclient/update/AppVersion.h"
 #include "zrktwinclient/update/CheckUpdateController.h"
 #include "zrktwinclient/update/YFUpdateDialog.h"
+#include "zrktwinclient/windows/PageAddress.h"
 #include "zrktwinclient/windows/tests/FakeTranslator.h"
 
 #include <QFontMetrics>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -272,6 +275,46 @@ private slots:
         QCOMPARE(dialog.size(), frame->size());
         // No terms address set: a click opens nothing (and is logged).
         QTest::mouseClick(form->termsLabel, Qt::LeftButton);
+    }
+
+    // The terms and privacy labels are links only to web addresses.
+    void aboutPageLinksOnlyWebAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("https") << QString("https://t.example/terms") << true;
+    }
+    void aboutPageLinksOnlyWebAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, linked);
+        {
+            const QString path = QString::fromStdString(ZRConfigSys::FilePath());
+            ZRConfigSys::Unload();
+            QSettings file(path, QSettings::IniFormat);
+            file.setValue("TermsOfServiceAddress", address);
+            file.setValue("PrivacyPolicyAddress", address);
+        }
+        QList<QUrl> opened;
+        PageAddress::SetOpener([&opened](const QUrl& url) { opened << url; });
+        ZRCheckUpdateDialog dialog([] { return QString("QuorvelDorud"); }, frame.get());
+        auto* form = dialog.Form();
+        for (QLabel* label : {form->termsLabel, form->privacyLabel}) {
+            QCOMPARE(label->text().contains("<a "), linked);
+            QCOMPARE(label->styleSheet().contains("underline"), linked);
+            QVERIFY(label->text().contains("checkupdate_"));
+            QTest::mouseClick(label, Qt::LeftButton);
+        }
+        PageAddress::SetOpener({});
+        QCOMPARE(opened.size(), linked ? 2 : 0);
+        if (linked)
+            QCOMPARE(opened.front(), QUrl(address));
+        const QString path = QString::fromStdString(ZRConfigSys::FilePath());
+        ZRConfigSys::Unload();
+        QSettings file(path, QSettings::IniFormat);
+        file.remove("TermsOfServiceAddress");
+        file.remove("PrivacyPolicyAddress");
     }
 
     void promptHeightFollowsTheNotes()

@@ -57,7 +57,7 @@ FirebaseConfig::RemoteMessage Notice(const std::string& title, int id, const std
     return notice;
 }
 
-QString NoticeTitle(const MainWindow& window)
+QString NoticeTitle(MainWindow& window)
 {
     return window.NoticeDialog()->isHidden() ? QString()
                                              : window.NoticeDialog()->findChild<QLabel*>("title")->text();
@@ -135,6 +135,23 @@ private slots:
         QVERIFY(!window.DeviceManager()->isVisible());
         QVERIFY(!window.GrantHints()->isVisible());
         QVERIFY(!window.ui_->deviceButton->isVisible());
+    }
+
+    // A real click on the device button while the hint shows opens the
+    // list at once and takes the hint away.
+    void firstClickOnTheButtonOpensTheListUnderTheHint()
+    {
+        TestWindow window;
+        window.resize(824, 624);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        emit window.sendControlGrant(Grant({Device("a", 2, {})}));
+        QTRY_VERIFY(window.GrantHints()->isVisible());
+        QWidget* button = window.ui_->deviceButton;
+        const QPoint inWindow = button->mapTo(&window, button->rect().center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+        QVERIFY(window.DeviceManager()->isVisible());
+        QVERIFY(!window.GrantHints()->isVisible());
     }
 
     void sessionEndClearsTheList()

@@ -184,17 +184,14 @@ private slots:
         window.show();
         std::thread controller([&] { emit window.showTip(QStringLiteral("No data from the receiver")); });
         controller.join();
-        // Beside the tip dialog and the remote notices' dialog.
-        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 3);
-        YFTipDialog* notice = nullptr;
-        for (YFTipDialog* dialog : window.GetMainFrame()->findChildren<YFTipDialog*>()) {
-            if (dialog != window.TipDialog() && dialog != window.NoticeDialog())
-                notice = dialog;
-        }
-        QVERIFY(notice && notice->isVisible());
+        // A dialog of its own: the window's tip and notice dialogs are
+        // made only when one of them is first shown.
+        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 1);
+        YFTipDialog* notice = window.GetMainFrame()->findChildren<YFTipDialog*>().front();
+        QVERIFY(notice->isVisible());
         QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("text"))->text(), QStringLiteral("No data from the receiver"));
         notice->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
-        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 2);
+        QTRY_COMPARE(window.GetMainFrame()->findChildren<YFTipDialog*>().size(), 0);
     }
 
     void leftDragMovesTheWindowRightDragDoesNot()
