@@ -15,6 +15,7 @@
 #include "zrktwinclient/dongle/Dongle.h"
 #include "zrktwinclient/dongle/DongleHid.h"
 #include "zrktwinclient/dongle/tests/FakeDongle.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -195,8 +196,8 @@ TEST_F(DongleControllerTest, CommandLineSettingsJoinOnceTheDongleIsAttached)
 // lists no 5 GHz band); any other band is a link error.
 TEST_F(DongleControllerTest, FailedJoinShowsNot5GOnlyForBand5g)
 {
-    char pattern[] = "/tmp/zr-iw-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-iw");
+    const std::string folder = temporary.Path();
     std::ofstream(folder + "/iw") << "#!/bin/sh\necho \"$*\" >> '" << folder << "/calls'\nprintf 'Wiphy phy0\\n\\tBand 1:\\n'\n";
     chmod((folder + "/iw").c_str(), 0755);
     const std::string oldPath = getenv("PATH");
@@ -220,7 +221,6 @@ TEST_F(DongleControllerTest, FailedJoinShowsNot5GOnlyForBand5g)
     std::ifstream calls(folder + "/calls");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(calls), {}), "phy\n") << "iw asked for band 5g only";
     setenv("PATH", oldPath.c_str(), 1);
-    (void)std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 // No receiver listens: within 15 s of a build the socket is built again
@@ -229,8 +229,8 @@ TEST_F(DongleControllerTest, FailedJoinShowsNot5GOnlyForBand5g)
 // manual address (a fake nmcli says so) that view is the DHCP error.
 TEST_F(DongleControllerTest, RebuildsWithinFifteenSecondsThenRejoinsTwiceThenGivesUp)
 {
-    char pattern[] = "/tmp/zr-nmcli-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
+    const zr::test::TemporaryFolder temporary("zr-nmcli");
+    const std::string folder = temporary.Path();
     std::ofstream(folder + "/nmcli") << "#!/bin/sh\ncase \"$*\" in\n"
                                         "  *'device status') echo wlan0:wifi ;;\n"
                                         "  *'device show wlan0') echo /a/1 ;;\n"
@@ -268,7 +268,6 @@ TEST_F(DongleControllerTest, RebuildsWithinFifteenSecondsThenRejoinsTwiceThenGiv
         controller.reset();
     }
     setenv("PATH", oldPath.c_str(), 1);
-    (void)std::system(("rm -rf '" + folder + "'").c_str());
 }
 
 TEST_F(DongleControllerTest, NetworkReportsDecideWhetherThePcIsOnTheReceiversNetwork)
