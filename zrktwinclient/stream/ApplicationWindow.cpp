@@ -413,9 +413,11 @@ void ApplicationWindow::OnCloseClicked()
 
 void ApplicationWindow::ShowMorePopup()
 {
-    const int k = static_cast<int>(12 * DPIHelper::GetDevicePixelRatio());
-    const int buttonX = mapToGlobal(QPoint(ui.frame_more->pos().x(), 0)).x();
-    popup->ShowAt(buttonX + ui.frame_more->width() / 2 + k, height() - k);
+    // Under the button's centre, from the panel's lower edge (the shadow
+    // margin, where there is one, lies below it).
+    const int buttonCentre = ui.frame_more->mapToGlobal(QPoint(ui.frame_more->width() / 2, 0)).x();
+    const int panelBottom = ui.widget_shadow->mapTo(this, QPoint(0, ui.widget_shadow->height())).y();
+    popup->ShowAt(buttonCentre, panelBottom);
     StopCollapseTimer();
 }
 
