@@ -4,20 +4,14 @@
 #include "ExpandScreen/ZRExpandScreen/StopSignals.h"
 #include "platform/os/AppPaths.h"
 #include "platform/os/ProcessList.h"
+#include "platform/os/ProgramRunner.h"
 #include "platform/os/SharedNameFile.h"
 #include "platform/os/display/DisplayDevices.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-
-extern char** environ;
 
 namespace zr::extendscreen {
 namespace {
@@ -112,46 +106,15 @@ int ExtendScreenProgram::RunInstallBatch()
     std::printf("start path :%s\n", folder.c_str());
     std::printf("start uninstallauto\n");
     const std::string script = folder + kInstallScript;
-    std::vector<std::string> args = {"/bin/sh", script};
-    std::printf("start run cmd   %s %s\n", args[0].c_str(), args[1].c_str());
+    // The script writes to our output; a stop signal ends it.
+    zr::os::ProgramRunOptions options;
+    options.argv = {"/bin/sh", script};
+    options.captureOutput = false;
+    options.workingFolder = folder;
+    options.stopFd = StopSignalFd();
+    std::printf("start run cmd   %s %s\n", options.argv[0].c_str(), options.argv[1].c_str());
     std::fflush(stdout);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    int result = -1;
-    if (spawned == 0) {
-        int status = 0;
-        for (;;) {
-            const pid_t done = waitpid(pid, &status, WNOHANG);
-            if (done == pid) {
-                result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-                break;
-            }
-            if (done < 0 && errno != EINTR)
-                break;
-            if (!PauseUnlessStopped(100)) {
-                // Our own child, still unreaped: its id is its own.
-                kill(pid, SIGTERM);
-                waitpid(pid, &status, 0);
-                break;
-            }
-        }
-    }
+    const int result = zr::os::RunProgram(options).exitStatus;
     std::printf("start run cmd ret:%d\n", result);
     return result;
 }

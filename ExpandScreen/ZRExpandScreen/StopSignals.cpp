@@ -85,6 +85,8 @@ bool StopRequested()
     return stopped;
 }
 
+int StopSignalFd() { return signalFd; }
+
 bool WaitForKeyUnlessStopped()
 {
     if (signalFd < 0 || !Wait(-1, STDIN_FILENO))

@@ -12,6 +12,9 @@ bool InstallStopSignals();
 // Waits `ms` milliseconds; false (at once) when a stop signal arrived.
 bool PauseUnlessStopped(int ms);
 bool StopRequested();
+// The descriptor that becomes readable when a stop signal arrives (-1
+// before InstallStopSignals), for a wait elsewhere; only this file reads it.
+int StopSignalFd();
 // Waits for one byte on standard input; false when stopped first or the
 // input ended.
 bool WaitForKeyUnlessStopped();

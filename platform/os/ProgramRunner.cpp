@@ -70,53 +70,82 @@ int Spawn(const ProgramRunOptions& options, int outputEnd, pid_t* pid)
     return error;
 }
 
-// Reads until end of output or the deadline; false when the deadline came.
-bool ReadOutput(int fd, const Deadline& deadline, size_t cap, std::string* output)
+// How waiting for the program came to its end.
+enum class Ending { Ended, TimedOut, Stopped };
+
+// Waits up to `ms` milliseconds for the stop descriptor; true when a stop
+// was asked.
+bool StopAsked(int stopFd, int ms)
+{
+    pollfd wait{stopFd, POLLIN, 0};
+    return poll(&wait, 1, ms) > 0 && wait.revents != 0;
+}
+
+// Reads until end of output, the deadline or a stop.
+Ending ReadOutput(int fd, const Deadline& deadline, int stopFd, size_t cap, std::string* output)
 {
     char chunk[4096];
     for (;;) {
         if (deadline.Passed())
-            return false;
-        pollfd wait{fd, POLLIN, 0};
-        const int ready = poll(&wait, 1, deadline.PollWaitMs());
+            return Ending::TimedOut;
+        pollfd waits[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+        const int ready = poll(waits, stopFd >= 0 ? 2 : 1, deadline.PollWaitMs());
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
-            return true;
+            return Ending::Ended;
         if (ready == 0)
             continue;  // the deadline is checked above
+        if (stopFd >= 0 && waits[1].revents != 0)
+            return Ending::Stopped;
         const ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got <= 0)
-            return true;
+            return Ending::Ended;
         if (output->size() < cap)
             output->append(chunk, std::min(static_cast<size_t>(got), cap - output->size()));
     }
 }
 
-// Waits for the child, killing it at the deadline; false when it was killed.
-bool AwaitChild(pid_t pid, const Deadline& deadline, int* status, rusage* usage)
+void Reap(pid_t pid, int* status, rusage* usage)
 {
-    if (!deadline.Limited()) {
-        while (wait4(pid, status, 0, usage) < 0 && errno == EINTR) {
-        }
-        return true;
+    while (wait4(pid, status, 0, usage) < 0 && errno == EINTR) {
+    }
+}
+
+// Waits for the child until the deadline or a stop; reaped only when it
+// ended (Ending::Ended).
+Ending AwaitChild(pid_t pid, const Deadline& deadline, int stopFd, int* status, rusage* usage)
+{
+    if (!deadline.Limited() && stopFd < 0) {
+        Reap(pid, status, usage);
+        return Ending::Ended;
     }
     auto pause = std::chrono::milliseconds(1);
     for (;;) {
         const pid_t done = wait4(pid, status, WNOHANG, usage);
         if (done == pid || (done < 0 && errno != EINTR))
-            return true;
+            return Ending::Ended;
         if (deadline.Passed())
-            break;
-        std::this_thread::sleep_for(pause);
+            return Ending::TimedOut;
+        if (stopFd < 0)
+            std::this_thread::sleep_for(pause);
+        else if (StopAsked(stopFd, static_cast<int>(pause.count())))
+            return Ending::Stopped;
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
+}
+
+// SIGTERM, then SIGKILL when the child has not ended within the grace;
+// reaped either way.
+void Stop(pid_t pid, int graceMs, int* status, rusage* usage)
+{
+    kill(pid, SIGTERM);
+    if (AwaitChild(pid, Deadline(std::max(graceMs, 1)), -1, status, usage) == Ending::Ended)
+        return;
     kill(pid, SIGKILL);
-    while (wait4(pid, status, 0, usage) < 0 && errno == EINTR) {
-    }
-    return false;
+    Reap(pid, status, usage);
 }
 
 }  // namespace
@@ -141,22 +170,24 @@ ProgramRunResult RunProgram(const ProgramRunOptions& options)
     result.started = true;
 
     const Deadline deadline(options.timeLimitMs);
-    bool inTime = true;
+    Ending ending = Ending::Ended;
     if (pipeEnds[0] >= 0) {
-        inTime = ReadOutput(pipeEnds[0], deadline, options.outputCap, &result.output);
+        ending = ReadOutput(pipeEnds[0], deadline, options.stopFd, options.outputCap, &result.output);
         close(pipeEnds[0]);
     }
     int status = 0;
     rusage usage{};
-    if (!inTime) {
+    if (ending == Ending::Ended)
+        ending = AwaitChild(pid, deadline, options.stopFd, &status, &usage);
+    if (ending == Ending::TimedOut) {
         kill(pid, SIGKILL);
-        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-        }
-    } else {
-        inTime = AwaitChild(pid, deadline, &status, &usage);
+        Reap(pid, &status, &usage);
+    } else if (ending == Ending::Stopped) {
+        Stop(pid, options.stopGraceMs, &status, &usage);
     }
-    result.timedOut = !inTime;
-    result.exitStatus = (inTime && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+    result.timedOut = ending == Ending::TimedOut;
+    result.stopped = ending == Ending::Stopped;
+    result.exitStatus = (ending == Ending::Ended && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
     result.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     result.peakMemoryKb = usage.ru_maxrss;

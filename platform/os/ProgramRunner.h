@@ -25,6 +25,12 @@ struct ProgramRunOptions {
     ErrorOutput errorOutput = ErrorOutput::Inherit;
     // Empty: ours.
     std::string workingFolder;
+    // Above -1: a descriptor the caller makes readable (or closes the far
+    // end of) to stop the program from another thread or from a signal
+    // (a signalfd): it gets SIGTERM, and SIGKILL when it has not ended
+    // `stopGraceMs` later. Never read here.
+    int stopFd = -1;
+    int stopGraceMs = 2000;
 };
 
 struct ProgramRunResult {
@@ -32,18 +38,21 @@ struct ProgramRunResult {
     // executable, no such working folder).
     bool started = false;
     bool timedOut = false;
-    // The exit status; -1 when killed, by us or by a signal.
+    // Ended through `stopFd`.
+    bool stopped = false;
+    // The exit status; -1 when killed, by us or by a signal, or stopped.
     int exitStatus = -1;
     std::string output;
     // What the child used, for benchmarks.
     double cpuSeconds = 0;
     long peakMemoryKb = 0;
 
-    // Ran to its end within the limit with status 0.
-    bool Succeeded() const { return started && !timedOut && exitStatus == 0; }
+    // Ran to its end within the limit, unstopped, with status 0.
+    bool Succeeded() const { return started && !timedOut && !stopped && exitStatus == 0; }
 };
 
-// Runs the program to its end on the calling thread. Safe from any thread;
+// Runs the program to its end on the calling thread; the child is always
+// reaped before it returns. Safe from any thread;
 // needs no event loop.
 ProgramRunResult RunProgram(const ProgramRunOptions& options);
 

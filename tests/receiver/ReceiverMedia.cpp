@@ -67,7 +67,12 @@ void ReceiverMedia::ServePictures(int connection, const Stopping& stopping) {
     const int buffer = 256 * 1024;
     setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
     // The probe reads on its own thread from a descriptor of its own.
-    auto probe = std::make_shared<testing::VideoStreamProbe>(dup(connection));
+    testing::VideoStreamProbe::PictureHook hook;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hook = pictureHook_;
+    }
+    auto probe = std::make_shared<testing::VideoStreamProbe>(dup(connection), std::move(hook));
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pictures_ = probe;
@@ -75,6 +80,11 @@ void ReceiverMedia::ServePictures(int connection, const Stopping& stopping) {
     }
     while (!stopping() && !probe->Closed())
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+void ReceiverMedia::SetPictureHook(testing::VideoStreamProbe::PictureHook hook) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pictureHook_ = std::move(hook);
 }
 
 std::shared_ptr<testing::VideoStreamProbe> ReceiverMedia::Pictures() const {

@@ -19,6 +19,9 @@ public:
     using Stopping = std::function<bool()>;
 
     void ServePictures(int connection, const Stopping& stopping);
+    // Sees every decoded picture of the connections that start after it
+    // is set (on their reading threads).
+    void SetPictureHook(zr::media::testing::VideoStreamProbe::PictureHook hook);
     // The latest picture connection's record; null before the first.
     std::shared_ptr<zr::media::testing::VideoStreamProbe> Pictures() const;
     // Waits for a picture connection; null after the timeout.
@@ -46,6 +49,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::shared_ptr<zr::media::testing::VideoStreamProbe> pictures_;
+    zr::media::testing::VideoStreamProbe::PictureHook pictureHook_;
     std::vector<uint64_t> reverseChecksums_;
     int touchConnection_ = -1;
 };

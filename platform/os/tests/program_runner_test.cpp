@@ -1,11 +1,17 @@
 #include "platform/os/ProgramRunner.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <thread>
 
@@ -131,5 +137,52 @@ TEST(ProgramRunner, SignalsToTheReadingThreadLoseNoOutput)
     EXPECT_TRUE(run.Succeeded());
     EXPECT_EQ(run.output, "1\n2\n3\n4\n5\n");
 }
+
+struct StopCase {
+    const char* line;  // touches $1 once it runs
+    bool captureOutput;
+};
+
+class ProgramRunnerStop : public ::testing::TestWithParam<StopCase> {};
+
+// A stop raised from another thread while the program runs ends it, by
+// SIGKILL after the grace when it ignores SIGTERM, and reaps it.
+TEST_P(ProgramRunnerStop, EndsTheRunningProgramAndReapsIt)
+{
+    const zr::test::TemporaryFolder folder("zr-runner-stop");
+    const std::string marker = folder.Path() + "/running";
+    ProgramRunOptions options;
+    options.argv = {"/bin/sh", "-c", GetParam().line, "sh", marker};
+    options.captureOutput = GetParam().captureOutput;
+    options.stopGraceMs = 200;
+    int stop[2];
+    ASSERT_EQ(pipe(stop), 0);
+    options.stopFd = stop[0];
+
+    std::thread stopper([&] {
+        struct stat info;
+        zr::test::WaitUntil([&] { return stat(marker.c_str(), &info) == 0; }, std::chrono::seconds(20));
+        (void)!write(stop[1], "s", 1);
+    });
+    const auto run = RunProgram(options);
+    stopper.join();
+    close(stop[0]);
+    close(stop[1]);
+
+    EXPECT_TRUE(run.started);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, -1) << "a program that outlived its stop would end with 0";
+    EXPECT_FALSE(run.Succeeded());
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child left, running or a zombie";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramRunnerStop,
+    ::testing::Values(StopCase{"touch \"$1\"; exec sleep 30", true}, StopCase{"touch \"$1\"; exec sleep 30", false},
+                      StopCase{"trap '' TERM; touch \"$1\"; exec sleep 30", true},
+                      StopCase{"trap '' TERM; touch \"$1\"; exec sleep 30", false}));
 
 }  // namespace

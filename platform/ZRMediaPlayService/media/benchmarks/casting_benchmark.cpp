@@ -1,39 +1,42 @@
-// Casting speed: a screen with moving content (1920x1080, or the size in
-// ZR_XVFB_SCREEN, as scripts/with-xvfb makes it), cast by a media
-// session over loopback to the test receiver (which decodes), next to the
-// same pipeline run bare (capture, convert, encode, decode; no session, no
-// connection) and next to ffmpeg's x11grab with libx264 on the same
-// screen. Each run is a child process, so CPU time and peak memory are its
-// own. The receiver listens on the port table's ports, so run it in a
-// network namespace, under X:
+// Casting speed, ours against ffmpeg's x11grab with libx264, like with
+// like: the same bit rate and quality floor, and the receiving decoder in
+// a process of its own for both (media_stamp_receiver). The screen shows
+// moving content under a strip with the time drawn as a picture stamp;
+// the receiver reads the stamp back from each decoded picture, so the
+// latency (drawn to decoded) and the fresh frames (distinct stamps) come
+// from the picture itself, for ffmpeg too. Beside it: the bare pipeline
+// in one process (capture to decoded, and the quality of the decoded
+// pictures against the captured ones), the pipeline with and without
+// change tracking, and a still screen.
 //
-//   scripts/netns-run scripts/with-xvfb build/default/bin/media_casting_benchmark [--seconds N] [--fps N]
-//   ZR_XVFB_SCREEN=3840x2160x24 scripts/netns-run scripts/with-xvfb build/default/bin/media_casting_benchmark
+// Each size runs on a private Xvfb of its own (1920x1080, 2560x1440,
+// 3840x2160; --size WxH or --quick for one). The session's receiver
+// listens on the port table's ports, so run it in a network namespace:
 //
-// It also runs the casting pipeline alone, with and without change
-// tracking, on the moving screen and on the same screen standing still.
+//   scripts/netns-run build/default/bin/media_casting_benchmark [--quick | --size WxH] [--seconds N]
+//
+// --torn draws the moving scene in strokes, so a capture may catch half of
+// a picture (as before the scene was drawn whole), for comparison.
 #include "platform/ZRMediaPlayService/SessionCore.h"
 #include "platform/ZRMediaPlayService/StreamPlayService.h"
 #include "platform/ZRMediaPlayService/ZRMediaPlaySession.h"
 #include "platform/ZRMediaPlayService/media/FrameConverter.h"
 #include "platform/ZRMediaPlayService/media/H264Decoder.h"
-#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
-#include "platform/ZRMediaPlayService/tests/RecordingMediaClient.h"
-#include "platform/ZRTools/ZRConfigSys.h"
-#include "platform/ZRUtils/Thread.h"
-#include "tests/receiver/TestReceiver.h"
 #include "platform/ZRMediaPlayService/media/ScreenEncoder.h"
 #include "platform/ZRMediaPlayService/media/StreamPipeline.h"
-#include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
+#include "platform/ZRMediaPlayService/media/benchmarks/BenchmarkProcess.h"
+#include "platform/ZRMediaPlayService/media/benchmarks/PictureStamp.h"
+#include "platform/ZRMediaPlayService/media/benchmarks/StampStrip.h"
+#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
+#include "platform/ZRMediaPlayService/tests/RecordingMediaClient.h"
 #include "platform/os/ProgramRunner.h"
 #include "platform/os/windowsystem/X11WindowSystem.h"
 #include "platform/os/windowsystem/tests/X11TestWindow.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +47,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -53,6 +59,7 @@
 namespace {
 
 using namespace zr::media;
+using namespace zr::media::bench;
 using Clock = std::chrono::steady_clock;
 
 // Every run, ours and ffmpeg's, encodes at this rate with this quality
@@ -61,13 +68,17 @@ constexpr int kBitRateKbps = 8000;
 const int kQpMin = EncoderSettings{}.qpMin;
 
 struct Figures {
-    double fps = 0;
+    double sentFps = 0;    // pictures decoded a second
+    double freshFps = -1;  // distinct stamps decoded a second
     double latencyMedianMs = -1;
     double latencyP95Ms = -1;
     double bytesPerFrame = -1;
     double psnrDb = -1;  // of the decoded stream against the encoder's input
-    double cpuSeconds = 0;
-    double peakMb = 0;
+    double senderCpu = -1;    // seconds per 10 s
+    double receiverCpu = -1;  // seconds per 10 s
+    double peakMb = -1;
+    long keyFrames = -1;
+    long misreads = -1;
     bool ok = false;
 };
 
@@ -134,7 +145,8 @@ int RunBare(int seconds, int fps, uint32_t window) {
         latencies.push_back(NowUs() - pts);
         ++frames;
         const I420Frame& original = encoder.LastPicture();
-        if (counting && original.Width() == w && original.Height() == h) {
+        // Every sixth picture: measuring each would slow the loop it measures.
+        if (counting && frames % 6 == 0 && original.Width() == w && original.Height() == h) {
             psnrSum += PicturePsnr(original, planes, pitches);
             ++psnrFrames;
         }
@@ -167,27 +179,38 @@ int RunBare(int seconds, int fps, uint32_t window) {
     return 0;
 }
 
-// A media session with the X11 media plane casting the desktop to the test
-// receiver, which decodes and keeps a record of every frame.
-int RunSession(int seconds, int fps) {
+// Connects to the receiver's port on loopback, trying for a while: the
+// receiver is another process and may not listen yet.
+int ConnectLoopback(int port, sockaddr_in* peer) {
+    *peer = sockaddr_in{};
+    peer->sin_family = AF_INET;
+    peer->sin_port = htons(uint16_t(port));
+    peer->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(fd, reinterpret_cast<sockaddr*>(peer), sizeof *peer) == 0)
+            return fd;
+        close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+}
+
+// A media session with the X11 media plane casting the desktop to the
+// test receiver in another process (media_stamp_receiver --session on
+// `port`), until ended.
+int SendSession(int port) {
     char folder[] = "/tmp/zr-castbench-XXXXXX";
     if (!mkdtemp(folder))
         return 1;
     setenv("XDG_CONFIG_HOME", folder, 1);
     if (!InstallCastingMediaPlane())
         return 1;
-    TestReceiver receiver(TestReceiver::Script{});
-    if (!receiver.Start())
-        return 1;
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(receiver.Port());
-    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer) != 0)
+    int socketFd = ConnectLoopback(port, &peer);
+    if (socketFd < 0)
         return 1;
     RecordingMediaClient client;
-    int socketFd = fd;
     sockaddr address{};
     std::memcpy(&address, &peer, sizeof peer);
     auto session = std::make_shared<ZRMediaPlaySession>(socketFd, address, &client, true);
@@ -201,88 +224,23 @@ int RunSession(int seconds, int fps) {
         return 1;
     client.streamPlay->ConfirmStart();
     client.streamPlay->SetBitRate(kBitRateKbps);
-    auto pictures = receiver.Media().WaitForPictures(10000);
-    if (!pictures)
-        return 1;
-    (void)fps;  // the session casts at its own rate, 60 a second
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const size_t first = pictures->FrameCount();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const auto frames = pictures->Frames();
-    std::vector<int64_t> latencies;
-    uint64_t bytes = 0;
-    for (size_t i = first; i < frames.size(); ++i) {
-        if (frames[i].decoded)
-            latencies.push_back(frames[i].latencyUs);
-        bytes += frames[i].bytes;
-    }
-    const size_t measured = frames.size() - first;
-    PrintResult(double(measured) / seconds, latencies, measured ? double(bytes) / measured : 0);
-    std::fflush(stdout);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    // The figures are out; the process ends without the orderly goodbye.
-    _exit(0);
-}
-
-double OwnCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    for (;;)
+        pause();
 }
 
 // The casting pipeline alone (capture, convert, encode, send; no control
-// plane) to a decoding receiver in a process of its own, so that the CPU
-// time is the sender's only. `everyFrame` turns change tracking off.
-int RunPipeline(int seconds, bool everyFrame) {
-    int fds[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
-        return 1;
-    std::fflush(stdout);
-    const pid_t receiver = fork();
-    if (receiver < 0)
-        return 1;
-    if (receiver == 0) {
-        close(fds[0]);
-        testing::VideoStreamProbe probe(fds[1]);
-        while (!probe.Closed())
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const auto frames = probe.Frames();
-        // The frames captured in the measured seconds, after one to warm up.
-        std::vector<int64_t> latencies;
-        uint64_t bytes = 0, counted = 0;
-        const int64_t from = frames.empty() ? 0 : frames.front().presentationTimeUs + 1000000;
-        const int64_t to = from + int64_t(seconds) * 1000000;
-        for (const auto& f : frames) {
-            if (f.presentationTimeUs < from || f.presentationTimeUs >= to)
-                continue;
-            ++counted;
-            bytes += f.bytes;
-            if (f.decoded)
-                latencies.push_back(f.latencyUs);
-        }
-        PrintResult(double(counted) / seconds, latencies, counted ? double(bytes) / counted : 0);
-        _exit(0);
-    }
-    close(fds[1]);
+// plane) to a receiver in another process listening on `port`, until
+// ended. `everyFrame` turns change tracking off.
+int SendPipeline(int port, bool everyFrame) {
     StreamSettings settings;
     settings.bitRateKbps = kBitRateKbps;
     settings.everyFrame = everyFrame;
     auto windows = std::shared_ptr<zr::os::WindowSystem>(zr::os::OpenX11WindowSystem());
-    {
-        StreamPipeline pipeline(windows, [] { return CreateScreenCapturer(); }, nullptr);
-        if (!pipeline.StartOnSocket(fds[0], {CaptureTarget::Kind::Desktop, 0}, settings))
-            return 1;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const double before = OwnCpuSeconds();
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        std::printf("\nCPU %f\n", OwnCpuSeconds() - before);
-        std::fflush(stdout);
-    }
-    int status = 0;
-    waitpid(receiver, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    StreamPipeline pipeline(windows, [] { return CreateScreenCapturer(); }, nullptr);
+    if (!pipeline.Start("127.0.0.1", uint16_t(port), {CaptureTarget::Kind::Desktop, 0}, settings))
+        return 1;
+    for (;;)
+        pause();
 }
 
 // BGRA to I420 at the captured size, libyuv against libswscale, on one
@@ -319,7 +277,7 @@ void CompareConverters() {
     }
 }
 
-// Runs a program, collecting its output, CPU time and peak memory.
+// Runs a program to its end, collecting its output, CPU time and peak memory.
 Figures RunChild(const std::vector<std::string>& argv, std::string* output) {
     zr::os::ProgramRunOptions options;
     options.argv = argv;
@@ -329,29 +287,29 @@ Figures RunChild(const std::vector<std::string>& argv, std::string* output) {
     if (!run.started)
         return figures;
     *output += run.output;
-    figures.cpuSeconds = run.cpuSeconds;
+    figures.senderCpu = run.cpuSeconds;
     figures.peakMb = double(run.peakMemoryKb) / 1024.0;
     figures.ok = run.Succeeded();
     return figures;
 }
 
-Figures RunOurs(const char* self, const char* mode, int seconds, int fps) {
+// The bare pipeline in one process: latency from capture (its time stamp)
+// to decoded, and the quality of the decoded pictures.
+Figures RunBareChild(const char* self, const char* mode, int seconds, int fps) {
     std::string output;
     Figures figures = RunChild({self, "--run", mode, "--seconds", std::to_string(seconds), "--fps",
                                 std::to_string(fps)},
                                &output);
     const auto at = output.find("RESULT ");
     if (at == std::string::npos ||
-        std::sscanf(output.c_str() + at, "RESULT %lf %lf %lf %lf %lf", &figures.fps,
+        std::sscanf(output.c_str() + at, "RESULT %lf %lf %lf %lf %lf", &figures.sentFps,
                     &figures.latencyMedianMs, &figures.latencyP95Ms, &figures.bytesPerFrame,
                     &figures.psnrDb) != 5) {
         std::fprintf(stderr, "%s run failed:\n%s\n", mode, output.c_str());
         figures.ok = false;
     }
-    // A run that measured its own CPU time over the measured seconds.
-    const auto cpu = output.find("\nCPU ");
-    if (cpu != std::string::npos)
-        figures.cpuSeconds = std::atof(output.c_str() + cpu + 5);
+    // Start-up and the second to warm up are in its CPU time.
+    figures.senderCpu *= 10.0 / (seconds + 1);
     return figures;
 }
 
@@ -363,44 +321,173 @@ std::pair<int, int> ScreenSize() {
     return {w, h};
 }
 
-Figures RunFfmpeg(int seconds, int fps) {
+// One picture as the receiver logged it.
+struct Picture {
+    int64_t decodedUs = 0;
+    long long stamp = -1;
+    size_t bytes = 0;
+    bool keyFrame = false;
+};
+
+std::vector<Picture> ReadPictures(const std::string& log) {
+    std::vector<Picture> pictures;
+    size_t at = 0;
+    while ((at = log.find("P ", at)) != std::string::npos) {
+        if (at > 0 && log[at - 1] != '\n') {
+            at += 2;
+            continue;
+        }
+        Picture p;
+        long long decoded = 0;
+        unsigned long long bytes = 0;
+        int key = 0;
+        if (std::sscanf(log.c_str() + at, "P %lld %lld %llu %d", &decoded, &p.stamp, &bytes, &key) == 4) {
+            p.decodedUs = decoded;
+            p.bytes = size_t(bytes);
+            p.keyFrame = key != 0;
+            pictures.push_back(p);
+        }
+        at += 2;
+    }
+    return pictures;
+}
+
+// The figures of the pictures decoded from `fromUs` to `toUs`: every
+// picture counts for frames and bytes; a stamp drawn in that time counts
+// once, as a fresh frame, with the latency of its first decoding.
+void Summarise(const std::vector<Picture>& pictures, int64_t fromUs, int64_t toUs, Figures* f) {
+    const double seconds = double(toUs - fromUs) / 1e6;
+    f->keyFrames = f->misreads = 0;
+    uint64_t frames = 0, bytes = 0;
+    std::map<long long, int64_t> firstDecoded;
+    for (const auto& p : pictures) {
+        if (p.stamp >= 0 && !firstDecoded.count(p.stamp))
+            firstDecoded[p.stamp] = p.decodedUs;
+        if (p.decodedUs < fromUs || p.decodedUs >= toUs)
+            continue;
+        ++frames;
+        bytes += p.bytes;
+        f->keyFrames += p.keyFrame ? 1 : 0;
+        f->misreads += p.stamp < 0 ? 1 : 0;
+    }
+    std::vector<int64_t> latencies;
+    for (const auto& [stamp, decoded] : firstDecoded) {
+        const uint32_t drawn = uint32_t(stamp);
+        if (StampAgeUs(drawn, fromUs) > 0 || StampAgeUs(drawn, toUs) <= 0)
+            continue;
+        latencies.push_back(StampAgeUs(drawn, decoded));
+    }
+    f->sentFps = double(frames) / seconds;
+    f->freshFps = double(latencies.size()) / seconds;
+    f->bytesPerFrame = frames ? double(bytes) / double(frames) : -1;
+    f->latencyMedianMs = Percentile(latencies, 0.5);
+    f->latencyP95Ms = Percentile(latencies, 0.95);
+}
+
+// Waits until the process logged a line matching `line`; its first group.
+std::optional<std::string> WaitForLine(const BenchmarkProcess& process, const std::regex& line,
+                                       int timeoutMs) {
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
+        const std::string log = process.Log();
+        std::smatch match;
+        if (std::regex_search(log, match, line))
+            return match[1].str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
+
+enum class Link { Pipeline, Session, Ffmpeg };
+
+std::vector<std::string> FfmpegCommand(int fps) {
+    const auto [w, h] = ScreenSize();
     const char* display = std::getenv("DISPLAY");
-    std::string output;
-    // One second more, and the first second left out below, as for ours.
-    Figures figures = RunChild({"ffmpeg", "-hide_banner", "-nostats", "-loglevel", "info", "-f",
-                                "x11grab", "-framerate", std::to_string(fps), "-video_size",
-                                std::to_string(ScreenSize().first) + "x" +
-                                    std::to_string(ScreenSize().second),
-                                "-i", display ? display : ":0", "-t",
-                                std::to_string(seconds + 1), "-c:v", "libx264", "-preset",
-                                "ultrafast", "-tune", "zerolatency", "-b:v",
-                                std::to_string(kBitRateKbps) + "k", "-maxrate",
-                                std::to_string(kBitRateKbps) + "k", "-bufsize",
-                                std::to_string(kBitRateKbps / 2) + "k", "-qmin",
-                                std::to_string(kQpMin), "-threads",
-                                std::to_string(DefaultEncoderThreads(ScreenSize().first, ScreenSize().second)),
-                                "-pix_fmt", "yuv420p", "-psnr", "-f", "h264",
-                                "-y", "/dev/null"},
-                               &output);
-    // The summary line: "frame=  660 fps= 60 ... video:12345kB".
-    std::smatch match;
-    std::regex frameCount(R"(frame=\s*(\d+))"), videoSize(R"(video:(\d+)kB)"),
-        psnr(R"(PSNR Mean .*Avg:([0-9.]+))");
-    std::string last;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), frameCount);
-         it != std::sregex_iterator(); ++it)
-        last = (*it)[1];
-    if (last.empty()) {
-        std::fprintf(stderr, "ffmpeg run failed:\n%s\n", output.c_str());
-        figures.ok = false;
+    return {"ffmpeg", "-hide_banner", "-nostats", "-loglevel", "info", "-f", "x11grab",
+            "-framerate", std::to_string(fps), "-video_size",
+            std::to_string(w) + "x" + std::to_string(h), "-i", display ? display : ":0", "-c:v",
+            "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-b:v",
+            std::to_string(kBitRateKbps) + "k", "-maxrate", std::to_string(kBitRateKbps) + "k",
+            "-bufsize", std::to_string(kBitRateKbps / 2) + "k", "-qmin", std::to_string(kQpMin),
+            "-threads", std::to_string(DefaultEncoderThreads(w, h)), "-pix_fmt", "yuv420p",
+            "-psnr", "-f", "flv", "-flush_packets", "1", "pipe:1"};
+}
+
+// A sender and the stamp-reading receiver, each a process of its own: the
+// sender's CPU time and the receiver's apart, over `seconds` after one to
+// warm up, counted from the receiver's first stamped picture.
+Figures RunSeparated(Link link, const std::string& self, const std::vector<std::string>& senderArgs,
+                     int seconds, const std::string& folder, const std::string& name) {
+    Figures figures;
+    const std::string receiverProgram =
+        std::filesystem::path(self).parent_path() / "media_stamp_receiver";
+    std::vector<std::string> receiverArgs = {receiverProgram, "--screen-width",
+                                             std::to_string(ScreenSize().first)};
+    std::vector<std::string> senderArgv = senderArgs;
+    int listening = -1, pipeFds[2] = {-1, -1};
+    if (link == Link::Pipeline) {
+        listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listening, 4) != 0 ||
+            getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return figures;
+        receiverArgs.insert(receiverArgs.end(), {"--pipeline", std::to_string(listening)});
+        senderArgv.insert(senderArgv.end(), {"--port", std::to_string(ntohs(address.sin_port))});
+    } else if (link == Link::Session) {
+        receiverArgs.push_back("--session");
+    } else {
+        receiverArgs.push_back("--flv");
+        if (pipe2(pipeFds, O_CLOEXEC) != 0)
+            return figures;
+    }
+    BenchmarkProcess receiver(receiverArgs, folder + "/" + name + "-receiver.log", pipeFds[0], -1,
+                              listening);
+    close(listening);
+    close(pipeFds[0]);
+    if (link == Link::Session) {
+        const auto port = WaitForLine(receiver, std::regex(R"(PORT (\d+))"), 10000);
+        if (!port) {
+            std::fprintf(stderr, "%s: the receiver did not start:\n%s\n", name.c_str(),
+                         receiver.Log().c_str());
+            return figures;
+        }
+        senderArgv.insert(senderArgv.end(), {"--port", *port});
+    }
+    BenchmarkProcess sender(senderArgv, folder + "/" + name + "-sender.log", -1, pipeFds[1]);
+    close(pipeFds[1]);
+    // The first picture with a readable stamp.
+    if (!WaitForLine(receiver, std::regex(R"((^|\n)P \d+ \d+ )"), 20000)) {
+        std::fprintf(stderr, "%s: no stamped picture arrived:\n%s\n%s\n", name.c_str(),
+                     sender.Log().c_str(), receiver.Log().c_str());
         return figures;
     }
-    const double frames = std::atof(last.c_str());
-    figures.fps = frames / (seconds + 1);
-    if (std::regex_search(output, match, videoSize))
-        figures.bytesPerFrame = std::atof(match[1].str().c_str()) * 1024.0 / frames;
-    if (std::regex_search(output, match, psnr))
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const double senderBefore = sender.CpuSeconds(), receiverBefore = receiver.CpuSeconds();
+    const int64_t from = MonotonicUs();
+    std::this_thread::sleep_until(Clock::now() + std::chrono::seconds(seconds));
+    const int64_t to = MonotonicUs();
+    const double senderAfter = sender.CpuSeconds(), receiverAfter = receiver.CpuSeconds();
+    figures.peakMb = sender.PeakMb();
+    const bool senderRan = senderAfter >= 0;
+    const bool senderEnded = sender.Stop();
+    // What was in flight lands; then the receiver is ended too.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    receiver.Stop();
+    Summarise(ReadPictures(receiver.Log()), from, to, &figures);
+    const double scale = 10.0 * 1e6 / double(to - from);
+    figures.senderCpu = (senderAfter - senderBefore) * scale;
+    figures.receiverCpu = (receiverAfter - receiverBefore) * scale;
+    const std::string senderLog = sender.Log();
+    std::smatch match;
+    if (link == Link::Ffmpeg &&
+        std::regex_search(senderLog, match, std::regex(R"(\] PSNR Mean Y:.*Avg:([0-9.]+))")))
         figures.psnrDb = std::atof(match[1].str().c_str());
+    figures.ok = senderRan && senderEnded && figures.sentFps > 0;
+    if (!figures.ok)
+        std::fprintf(stderr, "%s run failed:\n%s\n", name.c_str(), sender.Log().c_str());
     return figures;
 }
 
@@ -418,35 +505,191 @@ std::string Ratio(double a, double b) {
     return Cell(a / b, "%.2f");
 }
 
+const char* const kRowFormat = "%-30s %6s %6s %7s %7s %8s %6s %6s %6s %5s %5s %6s\n";
+
+void PrintHeading() {
+    std::printf(kRowFormat, "", "fps", "fresh", "lat med", "lat p95", "B/frame", "PSNR",
+                "CPU s", "rx CPU", "keys", "bad", "MB");
+}
+
 void PrintRow(const char* name, const Figures& f) {
-    std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", name, Cell(f.fps, "%.1f").c_str(),
+    std::printf(kRowFormat, name, Cell(f.sentFps, "%.1f").c_str(), Cell(f.freshFps, "%.1f").c_str(),
                 Cell(f.latencyMedianMs, "%.1f").c_str(), Cell(f.latencyP95Ms, "%.1f").c_str(),
                 Cell(f.bytesPerFrame, "%.0f").c_str(), Cell(f.psnrDb, "%.1f").c_str(),
-                Cell(f.cpuSeconds, "%.2f").c_str(),
-                Cell(f.peakMb, "%.1f").c_str());
+                Cell(f.senderCpu, "%.2f").c_str(), Cell(f.receiverCpu, "%.2f").c_str(),
+                Cell(double(f.keyFrames), "%.0f").c_str(), Cell(double(f.misreads), "%.0f").c_str(),
+                Cell(f.peakMb, "%.0f").c_str());
 }
 
 void PrintRatio(const char* name, const Figures& a, const Figures& b) {
-    std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", name, Ratio(a.fps, b.fps).c_str(),
+    std::printf(kRowFormat, name, Ratio(a.sentFps, b.sentFps).c_str(),
+                Ratio(a.freshFps, b.freshFps).c_str(),
                 Ratio(a.latencyMedianMs, b.latencyMedianMs).c_str(),
                 Ratio(a.latencyP95Ms, b.latencyP95Ms).c_str(),
-                Ratio(a.bytesPerFrame, b.bytesPerFrame).c_str(),
-                Ratio(a.psnrDb, b.psnrDb).c_str(),
-                Ratio(a.cpuSeconds, b.cpuSeconds).c_str(), Ratio(a.peakMb, b.peakMb).c_str());
+                Ratio(a.bytesPerFrame, b.bytesPerFrame).c_str(), Ratio(a.psnrDb, b.psnrDb).c_str(),
+                Ratio(a.senderCpu, b.senderCpu).c_str(), Ratio(a.receiverCpu, b.receiverCpu).c_str(),
+                "", "", Ratio(a.peakMb, b.peakMb).c_str());
+}
+
+// One size: the screen this process runs on (under scripts/with-xvfb).
+int RunOnThisScreen(const std::string& self, int seconds, int fps, bool torn,
+                    const std::string& only) {
+    // Moving content over the screen below the stamp for the length of every run.
+    const auto [width, height] = ScreenSize();
+    zr::os::testing::X11TestWindow scene(0, kStampHeight, width, height - kStampHeight, 0,
+                                         "Moving scene");
+    StampStrip stamps(width);
+    if (!scene.Ok() || !stamps.Ok())
+        return 2;
+    std::atomic<bool> painting{true}, moving{true};
+    std::thread painter([&] {
+        auto next = Clock::now();
+        for (int step = 0; painting.load(); ++step) {
+            if (moving.load())
+                scene.PaintMovingScene(step, !torn);
+            next += std::chrono::microseconds(1000000 / 60);
+            std::this_thread::sleep_until(next);
+        }
+    });
+    char folderName[] = "/tmp/zr-castbench-logs-XXXXXX";
+    const std::string folder = mkdtemp(folderName) ? folderName : "/tmp";
+    const std::vector<std::string> session = {self, "--run", "session"};
+    const std::vector<std::string> pipeline = {self, "--run", "pipeline"};
+    const std::vector<std::string> pipelineEvery = {self, "--run", "pipeline-every-frame"};
+
+    // With --only, the one row named (a skipped row is left empty).
+    auto wanted = [&](const char* name) { return only.empty() || only == name; };
+    auto separated = [&](Link link, const std::vector<std::string>& sender, const char* name) {
+        return wanted(name) ? RunSeparated(link, self, sender, seconds, folder, name) : Figures{};
+    };
+    auto bareRun = [&](const char* mode) {
+        return wanted(mode) ? RunBareChild(self.c_str(), mode, seconds, fps) : Figures{};
+    };
+    const Figures stream = separated(Link::Session, session, "session");
+    const Figures tracked = separated(Link::Pipeline, pipeline, "pipeline");
+    const Figures ffmpeg = separated(Link::Ffmpeg, FfmpegCommand(fps), "ffmpeg");
+    const Figures everyFrame = separated(Link::Pipeline, pipelineEvery, "every-frame");
+    const Figures bare = bareRun("bare");
+    // The scene's window alone, read through Composite.
+    setenv("ZR_BENCH_WINDOW", std::to_string(scene.Id()).c_str(), 1);
+    const Figures window = bareRun("bare-window");
+    // The same screen standing still.
+    moving = false;
+    stamps.SetRunning(false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const Figures stillTracked = separated(Link::Pipeline, pipeline, "still");
+    const Figures stillEveryFrame = separated(Link::Pipeline, pipelineEvery, "still-every-frame");
+    painting = false;
+    painter.join();
+
+    std::printf("\ncasting %dx%d, moving content at 60 fps%s, %d kbit/s, QP floor %d, %d s "
+                "measured after 1; %u cores\n",
+                width, height, torn ? " (drawn in strokes)" : "", kBitRateKbps, kQpMin, seconds,
+                std::thread::hardware_concurrency());
+    std::printf("fps: pictures decoded a second; fresh: distinct stamps a second; latency: "
+                "drawn to decoded, ms;\nCPU s: the sender's per 10 s, rx CPU: the receiver's; "
+                "keys: key frames; bad: unreadable stamps\n");
+    PrintHeading();
+    PrintRow("session (receiver apart)", stream);
+    PrintRow("pipeline (receiver apart)", tracked);
+    PrintRow("ffmpeg x11grab + libx264", ffmpeg);
+    PrintRatio("session / ffmpeg", stream, ffmpeg);
+    PrintRatio("pipeline / ffmpeg", tracked, ffmpeg);
+    PrintRatio("session / pipeline", stream, tracked);
+    std::printf("in one process, latency from capture to decoded; PSNR of decoded against captured\n");
+    PrintRow("bare pipeline", bare);
+    PrintRow("bare pipeline, one window", window);
+    PrintRatio("bare / ffmpeg", bare, ffmpeg);
+    PrintRatio("one window / desktop", window, bare);
+    std::printf("change tracking, the pipeline (receiver apart)\n");
+    PrintRow("moving, changes tracked", tracked);
+    PrintRow("moving, every frame", everyFrame);
+    PrintRow("still, changes tracked", stillTracked);
+    PrintRow("still, every frame", stillEveryFrame);
+    PrintRatio("moving: tracked / every", tracked, everyFrame);
+    PrintRatio("still: tracked / every", stillTracked, stillEveryFrame);
+    std::printf("still desktop, changes tracked: %.3f of a core\n", stillTracked.senderCpu / 10.0);
+    std::fflush(stdout);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    for (const Figures* f : {&stream, &tracked, &ffmpeg, &everyFrame, &bare, &window,
+                             &stillTracked, &stillEveryFrame})
+        if (!f->ok && only.empty())
+            return 1;
+    return 0;
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string text;
+    std::getline(file, text);
+    return text;
+}
+
+// Each size on a private Xvfb of that size, one after the other.
+int RunSizes(const std::string& self, const std::vector<std::string>& sizes, int seconds, int fps,
+             const std::vector<std::string>& passOn) {
+    int result = 0;
+    for (const auto& size : sizes) {
+        setenv("ZR_XVFB_SCREEN", (size + "x24").c_str(), 1);
+        std::printf("\n== %s, load before: %s\n", size.c_str(), LoadAverage().c_str());
+        std::fflush(stdout);
+        zr::os::ProgramRunOptions options;
+        options.argv = {ZR_WITH_XVFB_SCRIPT, self, "--here", "--seconds", std::to_string(seconds),
+                        "--fps", std::to_string(fps)};
+        options.argv.insert(options.argv.end(), passOn.begin(), passOn.end());
+        options.captureOutput = false;
+        const auto run = zr::os::RunProgram(options);
+        std::printf("== %s, load after: %s\n", size.c_str(), LoadAverage().c_str());
+        std::fflush(stdout);
+        if (!run.Succeeded())
+            result = 1;
+    }
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 10, fps = 60;
+    int seconds = 10, fps = 60, port = 0;
     const char* run = nullptr;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seconds"))
-            seconds = std::max(1, std::atoi(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--fps"))
-            fps = std::max(1, std::atoi(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--run"))
-            run = argv[i + 1];
+    bool here = false, torn = false, converters = false;
+    std::string only;
+    std::vector<std::string> passOn;  // to the run of each size
+    std::vector<std::string> sizes = {"1920x1080", "2560x1440", "3840x2160"};
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--seconds") && hasValue)
+            seconds = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--fps") && hasValue)
+            fps = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--run") && hasValue)
+            run = argv[++i];
+        else if (!std::strcmp(argv[i], "--port") && hasValue)
+            port = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--size") && hasValue)
+            sizes = {argv[++i]};
+        else if (!std::strcmp(argv[i], "--quick")) {
+            sizes = {"1920x1080"};
+            seconds = 5;
+        } else if (!std::strcmp(argv[i], "--here"))
+            here = true;
+        else if (!std::strcmp(argv[i], "--torn")) {
+            torn = true;
+            passOn.push_back(argv[i]);
+        } else if (!std::strcmp(argv[i], "--only") && hasValue) {
+            only = argv[++i];
+            passOn.insert(passOn.end(), {"--only", only});
+        }
+        else if (!std::strcmp(argv[i], "--converters"))
+            converters = true;
+        else {
+            std::fprintf(stderr, "usage: media_casting_benchmark [--quick | --size WxH] [--seconds N] "
+                                 "[--fps N] [--torn] [--only ROW] [--converters]\n"
+                                 "  ROW: session, pipeline, ffmpeg, every-frame, bare, bare-window,\n"
+                                 "       still, still-every-frame\n");
+            return 2;
+        }
     }
     if (run) {
         if (!std::strcmp(run, "bare"))
@@ -456,76 +699,26 @@ int main(int argc, char** argv) {
             return RunBare(seconds, fps, window ? uint32_t(std::strtoul(window, nullptr, 10)) : 0);
         }
         if (!std::strcmp(run, "pipeline"))
-            return RunPipeline(seconds, false);
+            return SendPipeline(port, false);
         if (!std::strcmp(run, "pipeline-every-frame"))
-            return RunPipeline(seconds, true);
-        return RunSession(seconds, fps);
+            return SendPipeline(port, true);
+        if (!std::strcmp(run, "session"))
+            return SendSession(port);
+        return 2;
     }
-
-    if (argc > 1 && !std::strcmp(argv[1], "--converters")) {
+    if (converters) {
         CompareConverters();
         return 0;
     }
+    const std::string self = std::filesystem::canonical("/proc/self/exe");
+    if (!here) {
+        const int result = RunSizes(self, sizes, seconds, fps, passOn);
+        CompareConverters();
+        return result;
+    }
     if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "casting_benchmark needs an X display (run it under scripts/with-xvfb)\n");
+        std::fprintf(stderr, "casting_benchmark --here needs an X display (scripts/with-xvfb)\n");
         return 2;
     }
-    // Moving content over the whole screen for the length of every run.
-    const auto [width, height] = ScreenSize();
-    zr::os::testing::X11TestWindow scene(0, 0, width, height, 0, "Moving scene");
-    if (!scene.Ok())
-        return 2;
-    std::atomic<bool> painting{true}, moving{true};
-    std::thread painter([&] {
-        auto next = Clock::now();
-        for (int step = 0; painting.load(); ++step) {
-            if (moving.load())
-                scene.PaintMovingScene(step);
-            next += std::chrono::microseconds(1000000 / 60);
-            std::this_thread::sleep_until(next);
-        }
-    });
-
-    const Figures stream = RunOurs(argv[0], "session", seconds, fps);
-    const Figures bare = RunOurs(argv[0], "bare", seconds, fps);
-    // The same screen's content as one window, read through Composite.
-    setenv("ZR_BENCH_WINDOW", std::to_string(scene.Id()).c_str(), 1);
-    const Figures window = RunOurs(argv[0], "bare-window", seconds, fps);
-    const Figures ffmpeg = RunFfmpeg(seconds, fps);
-    const Figures tracked = RunOurs(argv[0], "pipeline", seconds, fps);
-    const Figures everyFrame = RunOurs(argv[0], "pipeline-every-frame", seconds, fps);
-    // The same screen standing still.
-    moving = false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const Figures stillTracked = RunOurs(argv[0], "pipeline", seconds, fps);
-    const Figures stillEveryFrame = RunOurs(argv[0], "pipeline-every-frame", seconds, fps);
-    painting = false;
-    painter.join();
-
-    std::printf("casting %dx%d with moving content at %d fps, %d kbit/s, QP floor %d, for %d s; "
-                "%u cores\n",
-                width, height, fps, kBitRateKbps, kQpMin, seconds, std::thread::hardware_concurrency());
-    std::printf("%-28s %8s %10s %10s %12s %8s %9s %9s\n", "", "fps", "lat med ms", "lat p95 ms",
-                "bytes/frame", "PSNR dB", "CPU s", "peak MB");
-    PrintRow("session to test receiver", stream);
-    PrintRow("bare pipeline", bare);
-    PrintRow("bare pipeline, one window", window);
-    PrintRow("ffmpeg x11grab + libx264", ffmpeg);
-    PrintRatio("session / bare", stream, bare);
-    PrintRatio("session / ffmpeg", stream, ffmpeg);
-    PrintRatio("bare / ffmpeg", bare, ffmpeg);
-    PrintRatio("one window / desktop", window, bare);
-    std::printf("\nthe pipeline alone, the decoding receiver in its own process (CPU: the sender's)\n");
-    PrintRow("moving, changes tracked", tracked);
-    PrintRow("moving, every frame", everyFrame);
-    PrintRow("still, changes tracked", stillTracked);
-    PrintRow("still, every frame", stillEveryFrame);
-    PrintRatio("moving: tracked / every", tracked, everyFrame);
-    PrintRatio("still: tracked / every", stillTracked, stillEveryFrame);
-    std::printf("still desktop, changes tracked: %.3f of a core\n", stillTracked.cpuSeconds / seconds);
-    CompareConverters();
-    return stream.ok && bare.ok && window.ok && ffmpeg.ok && tracked.ok && everyFrame.ok &&
-                   stillTracked.ok && stillEveryFrame.ok
-               ? 0
-               : 1;
+    return RunOnThisScreen(self, seconds, fps, torn, only);
 }

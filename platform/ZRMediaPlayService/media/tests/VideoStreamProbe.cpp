@@ -19,7 +19,8 @@ int64_t NowUs() {
 
 }  // namespace
 
-VideoStreamProbe::VideoStreamProbe(int fd) : fd_(fd) {
+VideoStreamProbe::VideoStreamProbe(int fd, PictureHook onPicture)
+    : fd_(fd), onPicture_(std::move(onPicture)) {
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0)
         wake_[0] = wake_[1] = -1;
     thread_ = std::thread(&VideoStreamProbe::Run, this);
@@ -87,8 +88,12 @@ void VideoStreamProbe::Run() {
         current.decoded = true;
         current.width = w;
         current.height = h;
-        current.centre = MeanColour(planes, pitches, w / 4, h / 4, 3 * w / 4, 3 * h / 4);
         current.latencyUs = NowUs() - pts;
+        // A hook measures what it needs itself, and nothing delays it.
+        if (onPicture_)
+            onPicture_(current, planes, pitches);
+        else
+            current.centre = MeanColour(planes, pitches, w / 4, h / 4, 3 * w / 4, 3 * h / 4);
     });
     VideoFrameReader reader;
     EncodedVideoFrame frame;

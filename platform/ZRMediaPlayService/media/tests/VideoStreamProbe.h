@@ -29,8 +29,14 @@ struct ProbedFrame {
 // can be held to play a receiver that stopped reading.
 class VideoStreamProbe {
 public:
+    // Sees each decoded picture (I420 planes) with its record, on the
+    // reading thread, as soon as it is decoded; the records of a probe with
+    // a hook hold no centre colour.
+    using PictureHook =
+        std::function<void(const ProbedFrame& frame, uint8_t** planes, const int* pitches)>;
+
     // Takes over the connected socket.
-    explicit VideoStreamProbe(int fd);
+    explicit VideoStreamProbe(int fd, PictureHook onPicture = {});
     ~VideoStreamProbe();
 
     void SetReading(bool reading);
@@ -51,6 +57,7 @@ private:
     void Run();
 
     int fd_;
+    PictureHook onPicture_;
     int wake_[2] = {-1, -1};
     std::atomic<bool> stop_{false};
     std::atomic<bool> reading_{true};

@@ -93,11 +93,13 @@ void X11TestWindow::PaintNoise(uint32_t seed) {
     XSync(d, False);
 }
 
-void X11TestWindow::PaintMovingScene(int step) {
+void X11TestWindow::PaintMovingScene(int step, bool wholeAtOnce) {
     Display* d = D(display_);
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, window_, &a))
         return;
+    if (wholeAtOnce)
+        XGrabServer(d);
     GC gc = XCreateGC(d, window_, 0, nullptr);
     const unsigned long colours[] = {0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728,
                                      0x9467bd, 0x8c564b, 0xe377c2, 0x7f7f7f};
@@ -114,6 +116,8 @@ void X11TestWindow::PaintMovingScene(int step) {
     XFillRectangle(d, window_, gc, bx < travel ? bx : 2 * travel - bx, a.height / 3, unsigned(box),
                    unsigned(box));
     XFreeGC(d, gc);
+    if (wholeAtOnce)
+        XUngrabServer(d);
     XSync(d, False);
 }
 

@@ -28,8 +28,10 @@ public:
     // squeeze); call from one thread at a time.
     void PaintNoise(uint32_t seed);
     // Draws picture number `step` of a moving scene: bars that scroll and
-    // a box that travels, as a video or an animated slide would.
-    void PaintMovingScene(int step);
+    // a box that travels, as a video or an animated slide would. With
+    // `wholeAtOnce` the server is held while it draws, so a capture sees
+    // the last picture or this one, never a part of each.
+    void PaintMovingScene(int step, bool wholeAtOnce = false);
 
 private:
     void WaitUntil(bool viewable);
