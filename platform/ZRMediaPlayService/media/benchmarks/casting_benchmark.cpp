@@ -574,8 +574,9 @@ int RunOnThisScreen(const std::string& self, int seconds, int fps, bool torn,
         return wanted(mode) ? RunBareChild(self.c_str(), mode, seconds, fps) : Figures{};
     };
     const Figures stream = separated(Link::Session, session, "session");
-    const Figures tracked = separated(Link::Pipeline, pipeline, "pipeline");
     const Figures ffmpeg = separated(Link::Ffmpeg, FfmpegCommand(fps), "ffmpeg");
+    // One after the other, so the machine's load treats both alike.
+    const Figures tracked = separated(Link::Pipeline, pipeline, "pipeline");
     const Figures everyFrame = separated(Link::Pipeline, pipelineEvery, "every-frame");
     const Figures bare = bareRun("bare");
     // The scene's window alone, read through Composite.
