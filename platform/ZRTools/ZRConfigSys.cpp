@@ -367,6 +367,11 @@ ZRConfigSys::OtaServerSettings ZRConfigSys::GetOtaServerSettings(const std::stri
     return settings;
 }
 
+bool ZRConfigSys::IsUpdateServerSet()
+{
+    return !GetOtaServerSettings(IsDebugTest() ? "test" : "release").baseUrl.empty();
+}
+
 std::string ZRConfigSys::GetOtaSignModule()
 {
     return Get("OtaSignModule", QString("moduleifp-ota-platform")).toString().toStdString();

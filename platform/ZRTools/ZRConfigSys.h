@@ -133,6 +133,10 @@ public:
         std::string appKey;
     };
     static OtaServerSettings GetOtaServerSettings(const std::string& environment);
+    // Whether the gateway this program's updates come from has an address
+    // (with "DebugTest" the test one, else release's, which the editions
+    // share): without one no update is looked for.
+    static bool IsUpdateServerSet();
     // The module named inside the signed text ("OtaSignModule", default
     // "moduleifp-ota-platform") and in the "module:" header
     // ("OtaHeaderModule", default "roz-ota-platform").

@@ -290,7 +290,11 @@ def main():
     if not toolbar:
         fail("window", "no casting toolbar")
     tx, ty, tw, th = geometry(toolbar[0])
-    # The switch button is the toolbar's second; the frames go on meanwhile.
+    # The toolbar has folded to its tab (at once, as the main window came
+    # back under it): point at the tab to open it, as a person would. The
+    # switch button is the toolbar's second; the frames go on meanwhile.
+    run("xdotool", "mousemove", str(tx + tw // 2), str(ty + 8))
+    time.sleep(0.8)
     click((tx + tw * 43 // 100, ty + th * 55 // 100))
     time.sleep(1.5)
     shot = screenshot("switch-picker")

@@ -111,7 +111,9 @@ void ZRCheckUpdateDialog::SetUpdateState(int state)
     updateState = state;
     QString text;
     if (state == NoUpgrade)
-        text = tr("about_no_upgrade");
+        // Without an update server nothing was checked: no claim to be
+        // the latest version.
+        text = ZRConfigSys::IsUpdateServerSet() ? tr("about_no_upgrade") : tr("about_updates_not_checked");
     else if (state == Downloading)
         text = tr("about_downloading_upgrade");
     else if (state == NewVersion)

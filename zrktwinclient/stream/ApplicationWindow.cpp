@@ -2,6 +2,7 @@
 
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/Formkit/PopupBackground.h"
+#include "platform/Formkit/RoundedRegion.h"
 #include "platform/ZRTools/OrbiskReport.h"
 #include "zrktwinclient/stream/DesktopWindows.h"
 #include "zrktwinclient/stream/SharedWindowPlacement.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -45,7 +47,8 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("PQMToolTitle"));
     setObjectName(QStringLiteral("PQMToolTitle"));
     setWindowFlags(windowFlags() | kTopmostToolFlags);
-    if (UseTranslucentBackgroundIfComposited(this)) {
+    translucent = UseTranslucentBackgroundIfComposited(this);
+    if (translucent) {
         auto* shadow = new QGraphicsDropShadowEffect(ui.widget_shadow);
         shadow->setOffset(0, 0);
         shadow->setColor(QColor(0, 0, 0, 50));
@@ -151,14 +154,37 @@ void ApplicationWindow::StopCollapseTimer()
 void ApplicationWindow::ShowPage(int page)
 {
     ui.stackedWidget->setCurrentIndex(page);
-    if (page == 0) {
-        clearMask();
+    UpdateMask();
+}
+
+void ApplicationWindow::UpdateMask()
+{
+    // Opaque, the window would show the panel's and the tab's rounded
+    // corners and the strip below them as a band: the mask keeps only the
+    // panel or the tab.
+    constexpr int kRadius = 8;
+    if (ui.stackedWidget->currentIndex() == 0) {
+        if (translucent) {
+            clearMask();
+            return;
+        }
+        // Where the page lays the panel out, known before it is laid out.
+        const QRect page(0, 0, width(), ui.widget_big_toolbar->maximumHeight());
+        const QRect panel = page.marginsRemoved(ui.verticalLayout_9->contentsMargins());
+        setMask(RoundedRegion(panel, kRadius, false, true));
         return;
     }
     // The window keeps the big bar's size; on X11 its transparent part
     // would still take the clicks meant for the windows below the tab.
     const QSize tab = ui.frame_small_middle->sizeHint();
-    setMask(QRegion((width() - tab.width()) / 2, 0, tab.width(), ui.widget_small_toolbar->maximumHeight()));
+    const QRect area((width() - tab.width()) / 2, 0, tab.width(), ui.widget_small_toolbar->maximumHeight());
+    setMask(translucent ? QRegion(area) : RoundedRegion(area, kRadius, false, true));
+}
+
+void ApplicationWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateMask();
 }
 
 void ApplicationWindow::OnShowSgl()
@@ -267,9 +293,17 @@ void ApplicationWindow::OnAspectRatioChange(bool is_check) { emit AspectRatioCha
 
 void ApplicationWindow::OnClarityChange(int clarity) { emit ClarityChange(clarity); }
 
-void ApplicationWindow::SetMainWindowState(int state)
+void ApplicationWindow::SetMainWindowState(int state, const QRect& mainWindow)
 {
     if (state == 0) {
+        // The main window comes back to be used: the bar must not cover
+        // its title bar's buttons, even for the few seconds it stays open.
+        Recentre();
+        if (mainWindow.intersects(QRect(pos(), QSize(width(), ui.widget_big_toolbar->maximumHeight())))) {
+            StopCollapseTimer();
+            SetExpanded(false);
+            return;
+        }
         if (ui.stackedWidget->currentIndex() == 1)
             SetExpanded(true);
         collapseTimer.start(kCollapseMs);
@@ -433,6 +467,8 @@ void ApplicationWindow::FollowSharedWindow(bool keepOnScreen)
     // X11 reports frames in the device pixels the toolbar is placed in, so
     // the rectangle needs no rescaling for the screen.
     const zr::os::WindowRect& r = info.bounds;
+    const bool moved = borderTop->geometry() != QRect(r.left - 5, r.top - 5, r.Width() + 10, 5) ||
+                       borderLeft->height() != r.Height() + 4;
     const int w = r.Width();
     const int h = r.Height();
     borderLeft->setFixedSize(5, h + 4);
@@ -443,6 +479,8 @@ void ApplicationWindow::FollowSharedWindow(bool keepOnScreen)
     borderRight->move(r.right, r.top - 2);
     borderBottom->setFixedSize(w + 10, 5);
     borderBottom->move(r.left - 5, r.bottom);
+    if (moved && borderTop->isVisible())
+        KeepAboveBorder();
     if (keepOnScreen)
         KeepSharedWindowOnScreen(*windows, window, r);
 }
@@ -451,9 +489,24 @@ void ApplicationWindow::ShowBorder()
 {
     if (sharedWindow == 0)
         return;
+    bool shown = false;
     for (QWidget* border : {borderLeft, borderTop, borderRight, borderBottom})
-        if (border)
+        if (border && border->isHidden()) {
             border->show();
+            shown = true;
+        }
+    if (shown)
+        KeepAboveBorder();
+}
+
+void ApplicationWindow::KeepAboveBorder()
+{
+    // A window shown last stacks on top: the frame would cross the
+    // toolbar's buttons and the open popup.
+    if (isVisible())
+        raise();
+    if (popup->isVisible())
+        popup->raise();
 }
 
 void ApplicationWindow::HideBorder()

@@ -2,6 +2,7 @@
 
 #include "zrktwinclient/stream/Ui_ApplicationWindow.h"
 
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,8 +24,10 @@ public:
     ~ApplicationWindow() override;
 
     // The main window's Qt window state after a change: 0 normal, 1
-    // minimised; others are ignored.
-    void SetMainWindowState(int state);
+    // minimised; others are ignored. Back to normal, the bar opens for a
+    // moment unless it would cover the main window (its frame on the
+    // desktop), where it folds at once.
+    void SetMainWindowState(int state, const QRect& mainWindow = QRect());
     void OnChangeOrientation();
     void SetKeepRatio(bool keep);
     void SetBitRate(int bitrate);
@@ -70,6 +73,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private slots:
     void OnShowSgl();
@@ -96,12 +100,15 @@ private:
     void FollowSharedWindow(bool keepOnScreen);
     void ShowBorder();
     void HideBorder();
+    // The toolbar and an open popup above the frame.
+    void KeepAboveBorder();
     void ResetBorder();
 
     void Recentre();
     void StartCollapseTimerUnlessRunning();
     void StopCollapseTimer();
     void ShowPage(int page);
+    void UpdateMask();
     void SetBorderFlags(Qt::WindowFlags flags);
 
     Ui_ApplicationWindow ui;
@@ -122,5 +129,6 @@ private:
     bool fullScreenEnabled = true;
     bool touchAvailable = true;
     double devicePixelRatio = 1.0;
+    bool translucent = true;
     ZRMirrorToolbarMore* popup = nullptr;
 };

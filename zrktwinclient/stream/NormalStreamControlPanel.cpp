@@ -607,7 +607,7 @@ void NormalStreamControlPanel::SetMirrorEnabled(bool able)
 
 void NormalStreamControlPanel::SetMainWindowState(int windowState)
 {
-    applicationWindow->SetMainWindowState(windowState);
+    applicationWindow->SetMainWindowState(windowState, window()->frameGeometry());
 }
 
 void NormalStreamControlPanel::SetToolbarTouchEnabled(bool isEnable)

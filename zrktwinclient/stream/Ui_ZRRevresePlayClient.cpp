@@ -99,7 +99,7 @@ void Ui_ZRRevresePlayClient::setupUi(QWidget* window)
     QFrameExit->setObjectName(QStringLiteral("QFrameExit"));
     QFrameExit->setGeometry(QRect(400, 200, 190, 36));
     QFrameExit->setFixedSize(190, 36);
-    QFrameExit->setStyleSheet(QStringLiteral("QFrame#QFrameExit{background-color:#99000000;border:1px solid #666666;}"));
+    QFrameExit->setStyleSheet(QStringLiteral("QFrame#QFrameExit{background-color:#99000000;border:1px solid #666666;border-radius:18px;}"));
     btn_exit = new QPushButton(QFrameExit);
     btn_exit->setObjectName(QStringLiteral("btn_exit"));
     btn_exit->setGeometry(QRect(10, 8, 22, 22));

@@ -21,7 +21,10 @@
 ZRMirrorToolbarMore::ZRMirrorToolbarMore(QWidget* parent) : QWidget(parent)
 {
     ui.setupUi(this);
-    setWindowFlags(Qt::WindowFlags(0x40000800));
+    // Frameless, no shadow; on X11 also out of the window manager's hands,
+    // like the toolbar and the frame round a cast window: a managed window
+    // stacks below every such window, however often it is raised.
+    setWindowFlags(Qt::WindowFlags(0x40000800) | Qt::X11BypassWindowManagerHint);
     translucent = UseTranslucentBackgroundIfComposited(this);
     installEventFilter(this);
     DPIHelper::ResizeWidgetByDPI(this);

@@ -1,6 +1,8 @@
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 
 #include "platform/Formkit/DPIHelper.h"
+#include "platform/Formkit/PopupBackground.h"
+#include "platform/Formkit/RoundedRegion.h"
 #include "platform/ZRTools/ExtendScreenMonitor.h"
 #include "platform/ZRTools/OrbiskReport.h"
 #include "zrktwinclient/stream/Ui_ZRRevresePlayClient.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +37,7 @@ constexpr int kNoTouchTipMs = 5000;
 constexpr int kTouchNoticeMs = 3000;
 constexpr int kHandleHeight = 36;
 constexpr int kHandleCollapsedWidth = 44;
+constexpr int kTitleRadius = 15;  // the title bar's rounded corners
 
 const char kTitleRounded[] =
     "background-color: #2D81FF;border-top-left-radius:15px; border-top-right-radius:15px; border:none;";
@@ -71,7 +75,7 @@ ZRRevresePlayClient::ZRRevresePlayClient()
     ui_->setupUi(this);
     screenMonitor_ = std::make_unique<ExtendScreenMonitor>();
 
-    setAttribute(Qt::WA_TranslucentBackground);
+    translucent_ = UseTranslucentBackgroundIfComposited(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     const QString appName = QCoreApplication::translate("ZRMainWindow", "app_name");
     setWindowTitle(appName);
@@ -275,7 +279,7 @@ void ZRRevresePlayClient::UpdateLanguage()
 
 void ZRRevresePlayClient::OnCtrlStartReverseScreen()
 {
-    ui_->QFrameTitle->setStyleSheet(QLatin1String(kTitleRounded));
+    SetTitleLook(true);
     CreateRenderer();
 }
 
@@ -355,9 +359,26 @@ void ZRRevresePlayClient::OnToggleMaximize()
 
 void ZRRevresePlayClient::SetTitleLook(bool rounded)
 {
+    roundedCorners_ = rounded;
     ui_->QFrameTitle->setStyleSheet(QLatin1String(rounded ? kTitleRounded : kTitleSquare));
     if (deviceManager_)
         deviceManager_->setStyleSheet(QLatin1String(rounded ? kDeviceListRounded : kDeviceListSquare));
+    UpdateShape();
+}
+
+void ZRRevresePlayClient::UpdateShape()
+{
+    // Opaque, the window would show its rounded corners' outside in black.
+    if (!translucent_ && roundedCorners_)
+        setMask(RoundedRegion(rect(), kTitleRadius, true, false));
+    else
+        clearMask();
+}
+
+void ZRRevresePlayClient::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateShape();
 }
 
 void ZRRevresePlayClient::ApplyLayout(bool normal, bool showVideo, int winW, int winH, int vidW, int vidH)
@@ -393,7 +414,9 @@ void ZRRevresePlayClient::ApplyLayout(bool normal, bool showVideo, int winW, int
     if (normal) {
         ui_->btn_change_window_max->show();
         ui_->btn_change_window->hide();
-        ui_->QFrameExit->setFixedSize(exitHandleWidth_, kHandleHeight);
+        // At rest the handle shows its button only; the pointer on it
+        // brings the text.
+        SetExitHandleExpanded(ui_->QFrameExit->underMouse());
         ui_->QFrameExit->move(30, 78);
         // The resolution is the primary's own; on X the primary need not
         // sit at the desktop's origin (a virtual monitor above it), so the

@@ -17,6 +17,7 @@ class AppController;
 class ExtendScreenMonitor;
 class QCloseEvent;
 class QMouseEvent;
+class QResizeEvent;
 class Ui_ZRRevresePlayClient;
 class ZRDeviceManagerDialog;
 class ZRVideoRenderer;
@@ -90,6 +91,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateRenderer();
@@ -119,6 +121,9 @@ private:
     // The title bar's and the device list's corners: rounded at the top
     // in the normal layout, square when maximised.
     void SetTitleLook(bool rounded);
+    // Without a compositing manager the window is opaque: a mask gives it
+    // the rounded corners.
+    void UpdateShape();
     // Moves the exit handle by the cursor's move d, keeping it inside the
     // window and off the title bar.
     void DragExitHandle(const QPoint& cursor);
@@ -131,6 +136,8 @@ private:
     std::unique_ptr<ExtendScreenMonitor> screenMonitor_;
     std::weak_ptr<ISessionChannel> sessionService_;
     bool maximised_ = false;
+    bool translucent_ = false;
+    bool roundedCorners_ = true;
     int receiverWidth_ = 0;
     int receiverHeight_ = 0;
     QPoint pressPoint_;

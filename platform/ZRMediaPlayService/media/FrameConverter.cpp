@@ -41,7 +41,8 @@ bool FrameConverter::Prepare(int inWidth, int inHeight, int outWidth, int outHei
     int count = scaling ? 1
                         : std::min({workers_.Count(), std::max(1, outHeight / kMinBandRows),
                                     int(std::max(1L, (pixels + kMinBandPixels - 1) / kMinBandPixels))});
-    const int rowsPerBand = ((outHeight / count) + 1) & ~1;
+    // Rounded up (and to even), so that no more bands than threads are cut.
+    const int rowsPerBand = ((outHeight + count - 1) / count + 1) & ~1;
     for (int first = 0; first < outHeight; first += rowsPerBand) {
         Band band;
         band.firstRow = first;
@@ -98,7 +99,7 @@ bool FrameConverter::Convert(const BgraImage& in, int outWidth, int outHeight, I
             band.rows)
             failed = true;
     };
-    workers_.Run(convertBand);
+    workers_.Run(convertBand, int(bands_.size()));
     if (failed.load()) {
         ZRLOG(3, "FrameConverter::Convert") << "Conversion to I420 failed";
         return false;

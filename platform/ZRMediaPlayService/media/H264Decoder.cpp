@@ -1,6 +1,9 @@
 #include "platform/ZRMediaPlayService/media/H264Decoder.h"
 
+#include "platform/ZRMediaPlayService/media/StreamSettings.h"
 #include "platform/logging/Logger.h"
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -19,7 +22,9 @@ constexpr int kMaxPictureSide = 8192;
 
 }  // namespace
 
-H264Decoder::H264Decoder(DecodedFrameCallback onFrame) : onFrame_(std::move(onFrame)) {
+int DefaultDecoderThreads() { return std::min(8, DefaultEncoderThreads(3840, 2160)); }
+
+H264Decoder::H264Decoder(DecodedFrameCallback onFrame, int threads) : onFrame_(std::move(onFrame)) {
     const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_H264);
     if (!codec) {
         ZRLOG(3, "H264Decoder::H264Decoder") << "libavcodec has no H.264 decoder";
@@ -37,7 +42,7 @@ H264Decoder::H264Decoder(DecodedFrameCallback onFrame) : onFrame_(std::move(onFr
     // Slice threads keep one picture in, one picture out; frame threads
     // would hold pictures back.
     context_->thread_type = FF_THREAD_SLICE;
-    context_->thread_count = 2;
+    context_->thread_count = threads > 0 ? threads : DefaultDecoderThreads();
     context_->max_pixels = int64_t(kMaxPictureSide) * kMaxPictureSide / 4;
     if (avcodec_open2(context_, codec, nullptr) < 0) {
         ZRLOG(3, "H264Decoder::H264Decoder") << "The H.264 decoder cannot be opened";

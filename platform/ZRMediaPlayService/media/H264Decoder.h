@@ -16,13 +16,20 @@ namespace zr::media {
 using DecodedFrameCallback =
     std::function<void(int width, int height, uint8_t** planes, int* pitches, int64_t presentationTimeUs)>;
 
+// Threads for decoding: one for each slice the encoder makes of a large
+// picture (see DefaultEncoderThreads), at most eight, where a 4K picture's
+// decoding stops gaining.
+int DefaultDecoderThreads();
+
 // Decodes an H.264 stream of Annex-B access units with libavcodec, for the
 // reverse screen and the test receiver. Pictures go to the callback on the
 // calling thread. Corrupt data is logged and skipped: the decoder waits
 // for the next picture it can make sense of.
 class H264Decoder {
 public:
-    explicit H264Decoder(DecodedFrameCallback onFrame);
+    // `threads` decode the slices of a picture at the same time; 0 for
+    // DefaultDecoderThreads().
+    explicit H264Decoder(DecodedFrameCallback onFrame, int threads = 0);
     ~H264Decoder();
     H264Decoder(const H264Decoder&) = delete;
     H264Decoder& operator=(const H264Decoder&) = delete;

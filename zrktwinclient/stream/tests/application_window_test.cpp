@@ -394,18 +394,38 @@ private slots:
         QVERIFY(!toolbar.BorderWindow(0)->isVisible());
     }
 
+    // The main window back from the taskbar: the bar opens for a moment,
+    // unless it would cover the main window (its title bar's buttons lie
+    // under the bar's right end), where it folds at once, open or not.
+    void mainWindowStateExpandsTheBar_data()
+    {
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<bool>("underTheBar");
+        QTest::newRow("folded, main window below the bar") << false << false;
+        QTest::newRow("folded, main window under the bar") << false << true;
+        QTest::newRow("open, main window under the bar") << true << true;
+    }
+
     void mainWindowStateExpandsTheBar()
     {
+        QFETCH(bool, openBefore);
+        QFETCH(bool, underTheBar);
         ApplicationWindow toolbar;
         emit toolbar.ShowSgl();
         emit toolbar.SetRect(0, 8, 0, 0, 0, 0);
         toolbar.SetMainWindowState(1);
         QVERIFY(toolbar.CollapseTimer().isActive());
         emit toolbar.SetRect(0, 9, 0, 0, 0, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(toolbar.Form().stackedWidget->currentIndex(), 1, 4000);
-        toolbar.SetMainWindowState(0);
-        QCOMPARE(toolbar.Form().stackedWidget->currentIndex(), 0);
-        QVERIFY(toolbar.CollapseTimer().isActive());
+        if (!openBefore)
+            QTRY_COMPARE_WITH_TIMEOUT(toolbar.Form().stackedWidget->currentIndex(), 1, 4000);
+        const QRect bar = toolbar.geometry();
+        const QRect mainWindow = underTheBar ? QRect(bar.right() - 100, 10, 400, 300)
+                                             : QRect(bar.left(), bar.top() + 120, 400, 300);
+        toolbar.SetMainWindowState(0, mainWindow);
+        QCOMPARE(toolbar.Form().stackedWidget->currentIndex(), underTheBar ? 1 : 0);
+        QCOMPARE(toolbar.CollapseTimer().isActive(), !underTheBar);
+        if (underTheBar)
+            QVERIFY(!toolbar.mask().boundingRect().translated(toolbar.pos()).intersects(mainWindow));
     }
 
 private:

@@ -278,6 +278,34 @@ private slots:
     }
 
     // The terms and privacy labels are links only to web addresses.
+    // The status line claims the latest version only where an update
+    // server was there to ask.
+    void aboutPageSaysWhetherUpdatesAreChecked_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("no server") << QString() << QString("about_updates_not_checked");
+        QTest::newRow("a server") << QString("https://ota.example") << QString("about_no_upgrade");
+    }
+    void aboutPageSaysWhetherUpdatesAreChecked()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, status);
+        const QString path = QString::fromStdString(ZRConfigSys::FilePath());
+        {
+            ZRConfigSys::Unload();
+            QSettings file(path, QSettings::IniFormat);
+            file.setValue("OtaReleaseBaseUrl", server);
+        }
+        {
+            ZRCheckUpdateDialog dialog([] { return QString("QuorvelDorud"); }, frame.get());
+            QCOMPARE(dialog.State(), int(ZRCheckUpdateDialog::NoUpgrade));
+            QCOMPARE(dialog.Form()->statusLabel->text(), status);
+        }
+        ZRConfigSys::Unload();
+        QSettings(path, QSettings::IniFormat).remove("OtaReleaseBaseUrl");
+    }
+
     void aboutPageLinksOnlyWebAddresses_data()
     {
         QTest::addColumn<QString>("address");

@@ -7,7 +7,9 @@
 #include "zrktwinclient/stream/ApplicationWindow.h"
 #include "zrktwinclient/stream/DesktopWindows.h"
 #include "zrktwinclient/stream/ScreenThumbnailGrabber.h"
+#include "zrktwinclient/stream/Ui_ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRMirrorToolbarMore.h"
+#include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
 #include "zrktwinclient/windows/tests/TestWindow.h"
 
@@ -104,7 +106,18 @@ private slots:
             QVERIFY(!more.testAttribute(Qt::WA_TranslucentBackground));
             ApplicationWindow toolbar;
             QVERIFY(!toolbar.testAttribute(Qt::WA_TranslucentBackground));
-            QVERIFY(!toolbar.findChild<QWidget*>("widget_shadow")->graphicsEffect());
+            QWidget* panel = toolbar.findChild<QWidget*>("widget_shadow");
+            QVERIFY(!panel->graphicsEffect());
+            // The toolbar shows its panel, rounded below, and nothing under it.
+            emit toolbar.ShowSgl();
+            QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
+            const QRect drawn(panel->mapTo(&toolbar, QPoint(0, 0)), panel->size());
+            const QRegion shape = toolbar.mask();
+            for (const QPoint outside : {drawn.bottomLeft(), drawn.bottomRight(), drawn.bottomLeft() + QPoint(30, 1)})
+                QVERIFY(!shape.contains(outside));
+            for (const QPoint inside : {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft() + QPoint(30, 0)})
+                QVERIFY(shape.contains(inside));
+            toolbar.hide();
             // The popup shows its panel and arrow only, not a box around them.
             more.ShowAt(400, 100);
             QVERIFY(QTest::qWaitForWindowExposed(&more));
@@ -117,6 +130,28 @@ private slots:
             QTest::qWait(100);
             // The screen behind is black; the menu's corners are not.
             QVERIFY2(DarkestCorner(&menu) > 128, qPrintable(QString::number(DarkestCorner(&menu))));
+            menu.hide();
+
+            // The reverse screen: opaque, its rounded corners cut by a mask,
+            // square when maximised; the exit handle at rest is its button.
+            ZRRevresePlayClient reverse;
+            QVERIFY(!reverse.testAttribute(Qt::WA_TranslucentBackground));
+            emit reverse.reverseScreenRespStart(1280, 720);
+            QVERIFY(QTest::qWaitForWindowExposed(&reverse));
+            const QRegion rounded = reverse.mask();
+            for (const QPoint corner : {QPoint(0, 0), QPoint(reverse.width() - 1, 0)})
+                QVERIFY(!rounded.contains(corner));
+            for (const QPoint inside : {QPoint(15, 0), QPoint(0, 15), QPoint(reverse.width() - 1, 15),
+                                        QPoint(0, reverse.height() - 1),
+                                        QPoint(reverse.width() - 1, reverse.height() - 1)})
+                QVERIFY(rounded.contains(inside));
+            const QFrame* handle = reverse.Form()->QFrameExit;
+            QVERIFY2(handle->width() < 2 * handle->height(), qPrintable(QString::number(handle->width())));
+            reverse.Form()->btn_change_window_max->click();
+            QVERIFY(reverse.mask().isEmpty());
+            reverse.Form()->btn_change_window->click();
+            QVERIFY(!reverse.mask().contains(QPoint(0, 0)));
+            QVERIFY(reverse.mask().contains(QPoint(reverse.width() / 2, reverse.height() / 2)));
         }
         Helper compositor("xcompmgr");
         QVERIFY(compositor.Started());
@@ -128,6 +163,71 @@ private slots:
         ApplicationWindow toolbar;
         QVERIFY(toolbar.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(toolbar.findChild<QWidget*>("widget_shadow")->graphicsEffect());
+        emit toolbar.ShowSgl();
+        QVERIFY(toolbar.mask().isEmpty());
+        ZRRevresePlayClient reverse;
+        QVERIFY(reverse.testAttribute(Qt::WA_TranslucentBackground));
+        emit reverse.reverseScreenRespStart(1280, 720);
+        QVERIFY(reverse.mask().isEmpty());
+    }
+
+    // Under a window manager the toolbar and the popup it opens stay above
+    // the frame around the cast window that crosses them, when the frame
+    // shows and as it follows the window.
+    void theFrameStaysBelowTheToolbarAndItsPopup()
+    {
+        Helper manager("openbox", {"--sm-disable"});
+        QVERIFY(manager.Started());
+        QTRY_VERIFY_WITH_TIMEOUT(zr::os::testing::WindowManagerRunning(), 10000);
+        SetDesktopWindows(zr::os::OpenX11WindowSystem());
+        ApplicationWindow toolbar;
+        emit toolbar.ShowSgl();
+        QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
+        // The window's frame runs across the toolbar's buttons and the popup
+        // under "More".
+        QWidget* more = toolbar.findChild<QWidget*>("frame_more");
+        const int moreX = more->mapToGlobal(more->rect().center()).x();
+        zr::os::testing::X11TestWindow window(moreX, 60, 500, 400, 0x36b37e, "Cast window");
+        QVERIFY(window.Ok());
+        ZRMirrorToolbarMore* popup = toolbar.MorePopup();
+        // The toolbar, and the popup while it is open, above all four sides.
+        auto aboveTheFrame = [&] {
+            std::vector<uint32_t> ids;
+            for (int side = 0; side < 4; ++side)
+                ids.push_back(uint32_t(toolbar.BorderWindow(side)->winId()));
+            ids.push_back(uint32_t(toolbar.winId()));
+            if (popup->isVisible())
+                ids.push_back(uint32_t(popup->winId()));
+            const std::vector<int> places = zr::os::testing::StackingPlaces(ids);
+            QString order;
+            for (const int place : places)
+                order += QString::number(place) + QLatin1Char(' ');
+            for (size_t above = 4; above < places.size(); ++above)
+                for (size_t border = 0; border < 4; ++border)
+                    if (places[border] < 0 || places[above] < places[border])
+                        return order;
+            return QString();
+        };
+        toolbar.SetSharedWindow(int(window.Id()));
+        QTRY_VERIFY(toolbar.BorderWindow(1)->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(aboveTheFrame(), QString());
+        QTest::mouseRelease(more, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTest::qWait(300);
+        QCOMPARE(aboveTheFrame(), QString());
+        // The window moves: the frame follows it and stays below.
+        zr::os::OpenX11WindowSystem()->MoveWindow(window.Id(), moreX - 200, 40);
+        const QPoint before = toolbar.BorderWindow(1)->pos();
+        QTRY_VERIFY(toolbar.BorderWindow(1)->pos() != before);
+        QTest::qWait(300);
+        QVERIFY(popup->isVisible());
+        QCOMPARE(aboveTheFrame(), QString());
+        // Out of the manager's hands, the popup still closes when another
+        // window takes the focus.
+        zr::os::OpenX11WindowSystem()->BringToFront(window.Id());
+        QTRY_VERIFY(popup->isHidden());
+        SetDesktopWindows(nullptr);
     }
 
     void aThumbnailShowsTheWindowNotWhatCoversIt()

@@ -4,11 +4,13 @@
 // checked for what tells it apart.
 #include "zrktwinclient/windows/tests/WatchedWinClient.h"
 
+#include "ui_ZRCheckUpdate.h"
 #include "ui_ZRSettingDialog.h"
 #include "ui_ZRUserExperiencePlan.h"
 
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "zrktwinclient/StartUp.h"
+#include "zrktwinclient/ZRCheckUpdateDialog/ZRCheckUpdateDialog.h"
 #include "zrktwinclient/windows/LanguageManager.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
 #include "zrktwinclient/windows/ZRSettingDialog.h"
@@ -85,6 +87,30 @@ private slots:
         for (QLabel* label : {ui->deviceNameLabel, ui->startOnBootLabel, ui->languageChoiceLabel, ui->userExperiencePlayLabel})
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
         LanguageManager::GetInstance()->SetLanguage(LanguageManager::kEnglish);
+    }
+
+    // The about page's title as large as the settings page's; without an
+    // update server it claims no latest version.
+    void aboutPageBesideTheSettingsPage()
+    {
+        LanguageManager::GetInstance()->SetLanguage(LanguageManager::kEnglish);
+        ZRConfigSys::SetAgreePrivacyPolicy(true);
+        ZRConfigSys::SetAgreeTermsofService(true);
+        WatchedWinClient window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        emit window.MainMenu()->SettingsSgl();
+        const QFont settingsTitle = window.SettingDialog()->Form()->settingLabel->font();
+        window.SettingDialog()->hide();  // its back button
+        emit window.MainMenu()->AboutSgl();
+        ZRCheckUpdateDialog* about = window.CheckUpdateDialog();
+        QVERIFY(about && about->isVisible());
+        Shot(&window, "about");
+        Ui::ZRCheckUpdate* ui = about->Form();
+        QCOMPARE(ui->aboutLabel->font().pixelSize(), settingsTitle.pixelSize());
+        QCOMPARE(ui->aboutLabel->font().pointSizeF(), settingsTitle.pointSizeF());
+        QCOMPARE(ui->statusLabel->text(), QString("Updates are not checked: no update server is set up"));
+        QVERIFY(ui->statusLabel->fontMetrics().horizontalAdvance(ui->statusLabel->text()) <= ui->statusLabel->width());
     }
 
     void consentCards()

@@ -172,4 +172,40 @@ bool QueryPointer(int* x, int* y) {
     return ok;
 }
 
+
+std::vector<int> StackingPlaces(const std::vector<uint32_t>& windows) {
+    std::vector<int> places(windows.size(), -1);
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return places;
+    const Window root = DefaultRootWindow(d);
+    Window rootReturn = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, root, &rootReturn, &parent, &children, &count)) {
+        for (size_t i = 0; i < windows.size(); ++i) {
+            // Up to the root's child that holds the window.
+            Window window = windows[i];
+            while (window != None) {
+                Window* inner = nullptr;
+                unsigned int innerCount = 0;
+                if (!XQueryTree(d, window, &rootReturn, &parent, &inner, &innerCount))
+                    break;
+                if (inner)
+                    XFree(inner);
+                if (parent == root)
+                    break;
+                window = parent;
+            }
+            for (unsigned int place = 0; window != None && place < count; ++place)
+                if (children[place] == window)
+                    places[i] = int(place);
+        }
+        if (children)
+            XFree(children);
+    }
+    XCloseDisplay(d);
+    return places;
+}
+
 }  // namespace zr::os::testing

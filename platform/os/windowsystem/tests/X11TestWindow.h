@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // For tests that run under Xvfb: a plain X window of one colour, on a
 // connection of its own. X11 stays in X11TestWindow.cpp (its macros clash
@@ -46,5 +47,9 @@ bool WarpPointer(int x, int y);
 // Whether an EWMH window manager runs on the display (_NET_SUPPORTING_WM_CHECK).
 bool WindowManagerRunning();
 bool QueryPointer(int* x, int* y);
+// Where each window stands in the root's stacking order (XQueryTree), the
+// bottom-most 0; a window a manager has framed stands where its frame
+// does. -1 for a window that is not on the display.
+std::vector<int> StackingPlaces(const std::vector<uint32_t>& windows);
 
 }  // namespace zr::os::testing
