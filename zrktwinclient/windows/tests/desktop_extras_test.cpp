@@ -243,6 +243,9 @@ private slots:
 
     void aThumbnailShowsTheWindowNotWhatCoversIt()
     {
+#ifndef ZR_SCREEN_CAPTURE_X11_COMPOSITE
+        QSKIP("this build's capture backend reads windows from the screen");
+#endif
         zr::os::testing::X11TestWindow window(50, 50, 200, 150, 0xc82850, "Behind the main window");
         QVERIFY(window.Ok());
         QWidget cover;
