@@ -29,8 +29,8 @@ bool IsBgrx(XImage* image, int depth) {
 
 }  // namespace
 
-X11ImageReader::X11ImageReader(Display* display, bool sharedMemory)
-    : display_(display), screenDepth_(DefaultDepth(display, DefaultScreen(display))), watch_(display) {
+X11ImageReader::X11ImageReader(Display* display, bool sharedMemory, X11ReadWatch* watch)
+    : display_(display), screenDepth_(DefaultDepth(display, DefaultScreen(display))), watch_(watch) {
     int major = 0, minor = 0;
     Bool pixmaps = False;
     useShm_ = sharedMemory && XShmQueryVersion(display_, &major, &minor, &pixmaps);
@@ -49,7 +49,8 @@ X11ImageReader::Read X11ImageReader::ReadDrawable(Drawable drawable, int depth, 
     if (width <= 0 || height <= 0)
         return Read::Retry;
     if (watched_) {
-        watch_.Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_);
+        if (watch_)
+            watch_->Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_);
         watched_ = 0;
     }
     XImage* image = useShm_ && depth == screenDepth_ ? ReadShared(drawable, x, y, width, height) : nullptr;
