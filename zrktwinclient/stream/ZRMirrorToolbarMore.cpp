@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -138,9 +139,15 @@ void ZRMirrorToolbarMore::AdjustLayout()
 
 bool ZRMirrorToolbarMore::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+    // Another window taking the focus closes the popup, and so does
+    // Escape, as it closes any popup.
+    const bool escape =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (watched == this && (event->type() == QEvent::WindowDeactivate || escape) && isVisible()) {
         hide();
         emit ToolbarMoreHide();
+        if (escape)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -107,15 +107,30 @@ private slots:
         QCOMPARE(ratio.at(0).at(0).toBool(), true);
     }
 
-    void losingActivationHidesOnce()
+    void losingActivationOrEscapeHidesOnce_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("another window active") << false;
+        QTest::newRow("Escape on a clarity button") << true;
+    }
+    void losingActivationOrEscapeHidesOnce()
+    {
+        QFETCH(bool, escape);
         ZRMirrorToolbarMore popup;
         popup.ShowAt(400, 100);
         QVERIFY(popup.isVisible());
         QSignalSpy hidden(&popup, &ZRMirrorToolbarMore::ToolbarMoreHide);
         QEvent deactivate(QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(&popup, &deactivate);
+        if (escape) {
+            popup.Form().radioButton_HD->setFocus();
+            QTest::keyClick(popup.Form().radioButton_HD, Qt::Key_Escape);
+        } else {
+            QCoreApplication::sendEvent(&popup, &deactivate);
+        }
         QVERIFY(!popup.isVisible());
+        QCOMPARE(hidden.count(), 1);
+        // The deactivation that follows the hiding adds nothing.
+        QCoreApplication::sendEvent(&popup, &deactivate);
         QCOMPARE(hidden.count(), 1);
     }
 
