@@ -22,8 +22,11 @@ public:
 
     // Call just before `area` of `drawable` (its own coordinates) is read;
     // `onRoot` is where that area shows on the root window, for the
-    // pointer. Whatever was drawn before counts as read.
-    void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot);
+    // pointer. Whatever was drawn before counts as read. `pointer` is
+    // where the pointer is, when the caller has just asked the server
+    // (else this asks).
+    void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot,
+                 const XPoint* pointer = nullptr);
     // Whether the area last read may have changed since; true when the
     // server cannot tell (no Damage extension) or nothing was read yet.
     bool Changed();
