@@ -11,7 +11,9 @@ find_package(Protobuf REQUIRED)
 find_package(Boost 1.74 REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavcodec libavutil libswscale)
-pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xext xfixes xtst xrandr xcomposite xdamage)
+# What every X11 part uses; the libraries of one capture or input backend
+# alone are found in PlatformBackends.cmake.
+pkg_check_modules(X11LIBS REQUIRED IMPORTED_TARGET x11 xext xfixes xrandr)
 # libyuv has no pkg-config file in Debian.
 find_library(LIBYUV_LIBRARY yuv REQUIRED)
 find_path(LIBYUV_INCLUDE_DIR libyuv.h REQUIRED)

@@ -6,11 +6,11 @@
 #include "platform/ZRUtils/ApplicationUtils.h"
 #include "platform/ZRUtils/PathUtils.h"
 #include "platform/ZRUtils/ZRFontUtils.h"
-#include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
 #include "platform/logging/Logger.h"
 #include "zrktwinclient/Controller/AppController.h"
 #include "zrktwinclient/Controller/YFFirebaseConrtoller.h"
 #include "zrktwinclient/LoggerGuard.h"
+#include "zrktwinclient/MediaPlaneOnFirstUse.h"
 #include "zrktwinclient/OrbiskStrategy.h"
 #include "zrktwinclient/QuitOnSignals.h"
 #include "zrktwinclient/StartUp.h"
@@ -67,8 +67,9 @@ int main(int argc, char** argv)
     OrbiskReport::Init(ZRConfigSys::IsDebugTest());
     OrbiskReport::StopReport(true);
 
-    // What the media session casts with on this system: the X display.
-    zr::media::InstallCastingMediaPlane();
+    // What the media session casts with on this system: the X display,
+    // with the codecs loaded when the first stream or reverse screen starts.
+    InstallMediaPlaneOnFirstUse();
 
     std::unique_ptr<AppController> controller = CreateAppController(argc, argv);
     controller->Start();

@@ -1,35 +1,24 @@
 #include "platform/QtAV/VideoFrame.h"
 
+#include "platform/QtAV/PictureConverter.h"
+
 #include "platform/logging/Logger.h"
 
-extern "C" {
-#include <libavutil/pixfmt.h>
-#include <libswscale/swscale.h>
-}
+#include <atomic>
 
 namespace QtAV {
 
 namespace {
 
-// One scaler per converting thread, made again only when a size changes.
-// It goes with the thread.
-struct ThreadScaler {
-    SwsContext* context = nullptr;
-    ~ThreadScaler() { sws_freeContext(context); }
-
-    SwsContext* For(int inWidth, int inHeight, int outWidth, int outHeight)
-    {
-        context = sws_getCachedContext(context, inWidth, inHeight, AV_PIX_FMT_YUV420P, outWidth, outHeight,
-                                       AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
-        return context;
-    }
-};
-
-thread_local ThreadScaler threadScaler;
+std::atomic<PictureConverter> installedConverter{nullptr};
 
 bool UsableSide(int side) { return side >= 2 && side <= VideoFrame::kMaxSide; }
 
 }  // namespace
+
+void InstallPictureConverter(PictureConverter converter) { installedConverter = converter; }
+
+PictureConverter InstalledPictureConverter() { return installedConverter.load(); }
 
 VideoFrame VideoFrame::fromGPU(const VideoFormat& format, int width, int height, int surfaceHeight,
                                uint8_t* planes[], int pitches[], bool, bool swapUV)
@@ -94,23 +83,24 @@ VideoFrame VideoFrame::to(VideoFormat::PixelFormat format, const QSize& size, co
         ZRLOG(3, "VideoFrame::to") << "no memory for a picture of " << out.width() << "x" << out.height();
         return VideoFrame();
     }
-    SwsContext* scaler = threadScaler.For(area.width(), area.height(), out.width(), out.height());
-    if (!scaler) {
-        ZRLOG(3, "VideoFrame::to") << "no scaler for " << area.width() << "x" << area.height();
+    const PictureConverter convert = installedConverter.load();
+    if (!convert) {
+        ZRLOG(3, "VideoFrame::to") << "no picture converter: the media plane is not loaded";
         return VideoFrame();
     }
     const int u = swapUV_ ? 2 : 1;
     const int v = swapUV_ ? 1 : 2;
-    const uint8_t* source[4] = {
+    const uint8_t* source[3] = {
         planes_[0] + area.top() * pitches_[0] + area.left(),
         planes_[u] + (area.top() / 2) * pitches_[u] + area.left() / 2,
         planes_[v] + (area.top() / 2) * pitches_[v] + area.left() / 2,
-        nullptr,
     };
-    const int sourcePitches[4] = {pitches_[0], pitches_[u], pitches_[v], 0};
-    uint8_t* target[4] = {converted.image_.bits(), nullptr, nullptr, nullptr};
-    const int targetPitches[4] = {static_cast<int>(converted.image_.bytesPerLine()), 0, 0, 0};
-    sws_scale(scaler, source, sourcePitches, 0, area.height(), target, targetPitches);
+    const int sourcePitches[3] = {pitches_[0], pitches_[u], pitches_[v]};
+    if (!convert(source, sourcePitches, area.width(), area.height(), converted.image_.bits(),
+                 static_cast<int>(converted.image_.bytesPerLine()), out.width(), out.height())) {
+        ZRLOG(3, "VideoFrame::to") << "no scaler for " << area.width() << "x" << area.height();
+        return VideoFrame();
+    }
     // Format_RGB32 wants the top byte set; BGRA from a YUV source leaves
     // it at 255 already.
     converted.format_ = VideoFormat(VideoFormat::Format_RGB32);

@@ -1,7 +1,7 @@
 #include "platform/YFFirebase/YFFirebase.h"
 
 #include "platform/YFFirebase/FileRemoteConfigSource.h"
-#include "platform/YFFirebase/HttpsRemoteConfigSource.h"
+#include "platform/YFFirebase/ModuleHttpsRemoteConfigSource.h"
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "platform/logging/Logger.h"
 
@@ -39,7 +39,7 @@ std::shared_ptr<RemoteConfigSource> YFFirebase::SourceFromSettings()
 {
     const std::string address = ZRConfigSys::GetRemoteConfigAddress();
     if (!address.empty())
-        return std::make_shared<HttpsRemoteConfigSource>(address, ZRConfigSys::GetRemoteConfigCaFile());
+        return std::make_shared<ModuleHttpsRemoteConfigSource>(address, ZRConfigSys::GetRemoteConfigCaFile());
     const std::string file = ZRConfigSys::GetRemoteConfigFile();
     if (!file.empty())
         return std::make_shared<FileRemoteConfigSource>(file);

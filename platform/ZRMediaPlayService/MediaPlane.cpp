@@ -5,6 +5,9 @@
 namespace {
 
 struct Installed {
+    // Held while a loader runs; taken before `mutex`, never after it.
+    std::mutex loading;
+    std::function<void()> loader;
     std::mutex mutex;
     MediaSenderFactory sender;
     ReverseReceiverFactory reverseReceiver;
@@ -15,6 +18,20 @@ Installed& Plane()
 {
     static Installed installed;
     return installed;
+}
+
+// Runs an installed loader once, before the factories are looked at.
+void LoadIfNeeded()
+{
+    std::lock_guard<std::mutex> loading(Plane().loading);
+    std::function<void()> loader;
+    {
+        std::lock_guard<std::mutex> lock(Plane().mutex);
+        loader = std::move(Plane().loader);
+        Plane().loader = nullptr;
+    }
+    if (loader)
+        loader();
 }
 
 }  // namespace
@@ -37,14 +54,22 @@ void MediaPlane::InstallWindowLister(WindowLister lister)
     Plane().windowLister = std::move(lister);
 }
 
+void MediaPlane::InstallLoader(std::function<void()> loader)
+{
+    std::lock_guard<std::mutex> lock(Plane().mutex);
+    Plane().loader = std::move(loader);
+}
+
 bool MediaPlane::HasSender()
 {
+    LoadIfNeeded();
     std::lock_guard<std::mutex> lock(Plane().mutex);
     return static_cast<bool>(Plane().sender);
 }
 
 std::unique_ptr<IMediaSender> MediaPlane::MakeSender(std::shared_ptr<IMediaSenderEvents> events)
 {
+    LoadIfNeeded();
     MediaSenderFactory factory;
     {
         std::lock_guard<std::mutex> lock(Plane().mutex);
@@ -55,6 +80,7 @@ std::unique_ptr<IMediaSender> MediaPlane::MakeSender(std::shared_ptr<IMediaSende
 
 std::unique_ptr<IReverseReceiver> MediaPlane::MakeReverseReceiver(std::shared_ptr<IReverseReceiverEvents> events)
 {
+    LoadIfNeeded();
     ReverseReceiverFactory factory;
     {
         std::lock_guard<std::mutex> lock(Plane().mutex);
@@ -65,6 +91,7 @@ std::unique_ptr<IReverseReceiver> MediaPlane::MakeReverseReceiver(std::shared_pt
 
 std::vector<WindowCaptureinfo> MediaPlane::ListWindows()
 {
+    LoadIfNeeded();
     WindowLister lister;
     {
         std::lock_guard<std::mutex> lock(Plane().mutex);

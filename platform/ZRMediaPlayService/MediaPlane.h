@@ -91,6 +91,12 @@ public:
     static void InstallSenderFactory(MediaSenderFactory factory);
     static void InstallReverseReceiverFactory(ReverseReceiverFactory factory);
     static void InstallWindowLister(WindowLister lister);
+    // A plane loaded on first need: `loader` runs once, on the first
+    // thread that asks for any of them (HasSender, MakeSender,
+    // MakeReverseReceiver, ListWindows) and installs them; other threads
+    // asking meanwhile wait for it. A loader that installs nothing leaves
+    // the session without them, as if none had been installed.
+    static void InstallLoader(std::function<void()> loader);
 
     static bool HasSender();
     // Empty when none is installed.

@@ -2,7 +2,9 @@
 // program showing one window, in the same run on the same X display: the
 // time from the process start to its first viewable window, and the peak
 // resident memory 10 s later. Run it in a network namespace under Xvfb:
-//   scripts/netns-run scripts/with-xvfb build/default/bin/program_startup_benchmark [rounds]
+//   scripts/netns-run scripts/with-xvfb build/default/bin/program_startup_benchmark [rounds [other]]
+// With `other` (another build's QuorvelDorud, e.g. main's), that program
+// is measured in the same rounds and printed beside this build's.
 #include "tests/e2e/X11WindowWatch.h"
 #include "zrktwinclient/DongleNetSettings.h"
 
@@ -114,14 +116,18 @@ int main(int argc, char** argv)
 {
     const std::string bin = Folder(argv[0]);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::vector<Figures> baselineRuns, programRuns;
+    const std::string other = argc > 2 ? argv[2] : "";
+    std::vector<Figures> baselineRuns, programRuns, otherRuns;
     // Alternating, so that both see the same state of the machine.
     for (int round = 0; round < rounds; ++round) {
         baselineRuns.push_back(Measure(bin + "/minimal_qt_window", {}));
         // The restart flag keeps an instance of the developer's own from
         // stopping the measured one.
         programRuns.push_back(Measure(bin + "/QuorvelDorud", {"r"}));
-        if (baselineRuns.back().startupMs < 0 || programRuns.back().startupMs < 0) {
+        if (!other.empty())
+            otherRuns.push_back(Measure(other, {"r"}));
+        if (baselineRuns.back().startupMs < 0 || programRuns.back().startupMs < 0 ||
+            (!other.empty() && otherRuns.back().startupMs < 0)) {
             std::fprintf(stderr, "a window did not show (baseline %.1f ms, program %.1f ms)\n",
                          baselineRuns.back().startupMs, programRuns.back().startupMs);
             return 1;
@@ -143,5 +149,13 @@ int main(int argc, char** argv)
                 (program.startupMs - lookUp) / baseline.startupMs, "<= 1.5");
     std::printf("%-28s %10ld kB %10ld kB %8.2f %s\n", "peak RSS after 10 s idle", baseline.peakRssKb,
                 program.peakRssKb, double(program.peakRssKb) / double(baseline.peakRssKb), "<= 2.0");
+    if (!other.empty()) {
+        const Figures then = Median(otherRuns);
+        std::printf("other build: %s\n", other.c_str());
+        std::printf("%-28s %10.1f ms %10.1f ms %8.2f\n", "  the rest", baseline.startupMs, then.startupMs - lookUp,
+                    (then.startupMs - lookUp) / baseline.startupMs);
+        std::printf("%-28s %10ld kB %10ld kB %8.2f\n", "  peak RSS after 10 s idle", baseline.peakRssKb,
+                    then.peakRssKb, double(then.peakRssKb) / double(baseline.peakRssKb));
+    }
     return 0;
 }

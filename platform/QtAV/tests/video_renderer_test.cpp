@@ -2,6 +2,7 @@
 // mailbox between a decoding thread and a GUI thread that may be busy,
 // and the picture's rectangle inside the widget.
 #include "platform/QtAV/VideoOutput.h"
+#include "platform/QtAV/swscale/SwscalePictureConverter.h"
 #include "platform/QtAV/tests/I420TestPicture.h"
 
 #include <QWidget>
@@ -33,6 +34,17 @@ class VideoRendererTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { InstallPictureConverter(&SwscaleI420ToBgra); }
+
+    void withoutAConverterNothingIsConverted()
+    {
+        InstallPictureConverter(nullptr);
+        I420TestPicture red = I420TestPicture::Red(64, 36);
+        QVERIFY(!Converted(red).isValid());
+        InstallPictureConverter(&SwscaleI420ToBgra);
+        QVERIFY(Converted(red).isValid());
+    }
+
     void conversionOwnsAPictureOfTheFrame()
     {
         I420TestPicture red = I420TestPicture::Red(64, 36);

@@ -1,4 +1,5 @@
-#include "platform/YFFirebase/HttpsRemoteConfigSource.h"
+#include "platform/YFFirebase/ModuleHttpsRemoteConfigSource.h"
+#include "platform/YFFirebase/https/HttpsRemoteConfigSource.h"
 #include "platform/os/ProgramRunner.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -84,13 +85,18 @@ private:
     bool ready_ = false;
 };
 
-std::vector<FirebaseConfig::RemoteConfig> Fetch(const std::string& address, const std::string& caFile)
+std::vector<FirebaseConfig::RemoteConfig> Fetch(RemoteConfigSource& source)
 {
     std::vector<FirebaseConfig::RemoteConfig> got;
     std::atomic<bool> stop{false};
-    HttpsRemoteConfigSource source(address, caFile);
     source.Run([&](const FirebaseConfig::RemoteConfig& config) { got.push_back(config); }, stop);
     return got;
+}
+
+std::vector<FirebaseConfig::RemoteConfig> Fetch(const std::string& address, const std::string& caFile)
+{
+    HttpsRemoteConfigSource source(address, caFile);
+    return Fetch(source);
 }
 
 TEST(HttpsRemoteConfigSource, DeliversWhatATrustedServerAnswers)
@@ -113,6 +119,22 @@ TEST(HttpsRemoteConfigSource, DeliversNothingOtherwise)
     EXPECT_TRUE(Fetch(server.Address("/missing"), server.CaFile()).empty());
     // A redirect to plain http is not followed.
     EXPECT_TRUE(Fetch(server.Address("/plain"), server.CaFile()).empty());
+}
+
+// The program's way: the HTTPS client in the module beside it, opened by
+// the fetch; without it (or with a library that is not it) nothing comes.
+TEST(ModuleHttpsRemoteConfigSource, FetchesThroughTheModuleAndNothingWithoutIt)
+{
+    HttpsServer server;
+    ASSERT_TRUE(server.Ready());
+    ModuleHttpsRemoteConfigSource throughModule(server.Address("/notices.json"), server.CaFile());
+    const auto got = Fetch(throughModule);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].messages.at(0).title, "Over HTTPS");
+    for (const char* module : {"NoSuchRemoteConfig.so", "libYFProtocol.so", "../bin/QuorvelDorudRemoteConfig.so"}) {
+        ModuleHttpsRemoteConfigSource without(server.Address("/notices.json"), server.CaFile(), module);
+        EXPECT_TRUE(Fetch(without).empty()) << module;
+    }
 }
 
 }  // namespace

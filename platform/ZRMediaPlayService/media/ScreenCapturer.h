@@ -50,10 +50,11 @@ struct CaptureOptions {
     bool windowContents = true;  // windows from their own contents (Composite) when the server can
 };
 
-// The capturer the options and the display allow: on X, the Composite
-// backend when window contents are wanted and the server has the
-// extension, else the screen-area backend (the fallback is logged). Null
-// when the display cannot be opened (logged).
+// The capturer the build's backend, the options and the display allow. The
+// x11-composite backend (the default) reads a window through Composite
+// when window contents are wanted and the server has the extension, else
+// the screen area (the fallback is logged); the plain x11 backend always
+// reads the screen area. Null when the display cannot be opened (logged).
 std::unique_ptr<ScreenCapturer> CreateScreenCapturer(const CaptureOptions& options = CaptureOptions());
 
 }  // namespace zr::media

@@ -21,14 +21,7 @@ std::unique_ptr<ScreenCapturer> CreateScreenCapturer(const CaptureOptions& optio
         ZRLOG(3, "CreateScreenCapturer") << "Cannot open the X display " << (name.empty() ? "$DISPLAY" : name);
         return nullptr;
     }
-    if (options.windowContents) {
-        if (auto composite = MakeX11CompositeCapturer(display, options.sharedMemory))
-            return composite;
-        ZRLOG(2, "CreateScreenCapturer")
-            << "The X server has no Composite extension: a cast window is read from the screen, "
-               "with whatever covers it";
-    }
-    return MakeX11ScreenAreaCapturer(display, options.sharedMemory);
+    return MakeX11Capturer(display, options);
 }
 
 }  // namespace zr::media

@@ -1,6 +1,7 @@
 #pragma once
 
-// For the X11 capture backends only.
+// For the X11 Composite capture backend only.
+#include "platform/ZRMediaPlayService/media/X11ReadWatch.h"
 #include "platform/os/windowsystem/WindowRect.h"
 
 #include <X11/Xlib.h>
@@ -13,23 +14,17 @@ namespace zr::media {
 // the pointer's position is compared with where it was at the read.
 // Borrows the display and drains its event queue (a capturer's connection
 // takes no other events).
-class X11ChangeWatch {
+class X11ChangeWatch : public X11ReadWatch {
 public:
     explicit X11ChangeWatch(Display* display);
-    ~X11ChangeWatch();
+    ~X11ChangeWatch() override;
     X11ChangeWatch(const X11ChangeWatch&) = delete;
     X11ChangeWatch& operator=(const X11ChangeWatch&) = delete;
 
-    // Call just before `area` of `drawable` (its own coordinates) is read;
-    // `onRoot` is where that area shows on the root window, for the
-    // pointer. Whatever was drawn before counts as read. `pointer` is
-    // where the pointer is, when the caller has just asked the server
-    // (else this asks).
     void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot,
-                 const XPoint* pointer = nullptr);
-    // Whether the area last read may have changed since; true when the
-    // server cannot tell (no Damage extension) or nothing was read yet.
-    bool Changed();
+                 const XPoint* pointer) override;
+    // True also when the server has no Damage extension.
+    bool Changed() override;
 
 private:
     void Forget();

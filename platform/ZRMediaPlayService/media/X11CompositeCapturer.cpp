@@ -1,5 +1,6 @@
 #include "platform/ZRMediaPlayService/media/X11Capturers.h"
 
+#include "platform/ZRMediaPlayService/media/X11ChangeWatch.h"
 #include "platform/ZRMediaPlayService/media/X11ImageReader.h"
 #include "platform/logging/Logger.h"
 #include "platform/os/windowsystem/X11ErrorTrap.h"
@@ -16,8 +17,8 @@ using zr::os::X11ErrorTrap;
 class X11CompositeCapturer : public ScreenCapturer {
 public:
     X11CompositeCapturer(Display* display, bool sharedMemory)
-        : display_(display), root_(DefaultRootWindow(display)),
-          reader_(std::make_unique<X11ImageReader>(display, sharedMemory)) {}
+        : display_(display), root_(DefaultRootWindow(display)), watch_(std::make_unique<X11ChangeWatch>(display)),
+          reader_(std::make_unique<X11ImageReader>(display, sharedMemory, watch_.get())) {}
 
     ~X11CompositeCapturer() override {
         {
@@ -29,6 +30,7 @@ public:
             XSync(display_, False);
         }
         reader_.reset();
+        watch_.reset();
         XCloseDisplay(display_);
     }
 
@@ -80,6 +82,7 @@ public:
 private:
     Display* display_;
     Window root_;
+    std::unique_ptr<X11ChangeWatch> watch_;
     std::unique_ptr<X11ImageReader> reader_;
     std::set<Window> redirected_;
 };

@@ -29,8 +29,8 @@ bool IsBgrx(XImage* image, int depth) {
 
 }  // namespace
 
-X11ImageReader::X11ImageReader(Display* display, bool sharedMemory)
-    : display_(display), screenDepth_(DefaultDepth(display, DefaultScreen(display))), watch_(display) {
+X11ImageReader::X11ImageReader(Display* display, bool sharedMemory, X11ReadWatch* watch)
+    : display_(display), screenDepth_(DefaultDepth(display, DefaultScreen(display))), watch_(watch) {
     int major = 0, minor = 0;
     Bool pixmaps = False;
     useShm_ = sharedMemory && XShmQueryVersion(display_, &major, &minor, &pixmaps);
@@ -56,8 +56,9 @@ X11ImageReader::Read X11ImageReader::ReadDrawable(Drawable drawable, int depth, 
         // later positions with the one drawn in, and drawing it in after
         // the read takes no round trip more.
         const XPoint at = FetchPointer() ? XPoint{pointer_->x, pointer_->y} : XPoint{};
-        watch_.Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_,
-                       pointerFresh_ ? &at : nullptr);
+        if (watch_)
+            watch_->Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_,
+                            pointerFresh_ ? &at : nullptr);
         watched_ = 0;
     }
     XImage* image = useShm_ && depth == screenDepth_ ? ReadShared(drawable, x, y, width, height) : nullptr;

@@ -4,7 +4,7 @@
 // file.
 #include "platform/ZRMediaPlayService/media/BgraImage.h"
 #include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
-#include "platform/ZRMediaPlayService/media/X11ChangeWatch.h"
+#include "platform/ZRMediaPlayService/media/X11ReadWatch.h"
 #include "platform/os/windowsystem/WindowRect.h"
 
 #include <X11/Xlib.h>
@@ -16,12 +16,13 @@ namespace zr::media {
 // Reads rectangles of X drawables (the root window, a window's own pixmap)
 // into 32-bit BGRX memory: through shared memory with the server when it
 // offers it and the drawable has the screen's depth, by copy otherwise;
-// and draws the mouse pointer in (XFixes). Borrows the display.
+// and draws the mouse pointer in (XFixes). Borrows the display and the
+// watch (null: every read counts as changed).
 class X11ImageReader {
 public:
     using Read = CaptureResult;
 
-    X11ImageReader(Display* display, bool sharedMemory);
+    X11ImageReader(Display* display, bool sharedMemory, X11ReadWatch* watch);
     ~X11ImageReader();
     X11ImageReader(const X11ImageReader&) = delete;
     X11ImageReader& operator=(const X11ImageReader&) = delete;
@@ -39,7 +40,7 @@ public:
     void DrawPointer(int left, int top, const BgraImage& image);
     // Whether what the last read of ReadScreenArea or a watched
     // ReadDrawable showed may have changed since.
-    bool MayHaveChanged() { return watch_.Changed(); }
+    bool MayHaveChanged() { return !watch_ || watch_->Changed(); }
     // Watches `drawable` (whose contents the next ReadDrawable reads, at
     // the same coordinates; shown at `onRoot` on the root window) from
     // that read on.
@@ -61,7 +62,7 @@ private:
     bool attached_ = false;
     XImage* shmImage_ = nullptr;
     XImage* image_ = nullptr;
-    X11ChangeWatch watch_;
+    X11ReadWatch* watch_;
     Drawable watched_ = 0;
     zr::os::WindowRect watchedOnRoot_;
     XFixesCursorImage* pointer_ = nullptr;

@@ -7,11 +7,13 @@ namespace {
 
 class X11ScreenAreaCapturer : public ScreenCapturer {
 public:
-    X11ScreenAreaCapturer(Display* display, bool sharedMemory)
-        : display_(display), reader_(std::make_unique<X11ImageReader>(display, sharedMemory)) {}
+    X11ScreenAreaCapturer(Display* display, bool sharedMemory, std::unique_ptr<X11ReadWatch> watch)
+        : display_(display), watch_(std::move(watch)),
+          reader_(std::make_unique<X11ImageReader>(display, sharedMemory, watch_.get())) {}
 
     ~X11ScreenAreaCapturer() override {
         reader_.reset();
+        watch_.reset();
         XCloseDisplay(display_);
     }
 
@@ -28,13 +30,15 @@ public:
 
 private:
     Display* display_;
+    std::unique_ptr<X11ReadWatch> watch_;
     std::unique_ptr<X11ImageReader> reader_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreenCapturer> MakeX11ScreenAreaCapturer(Display* display, bool sharedMemory) {
-    return std::make_unique<X11ScreenAreaCapturer>(display, sharedMemory);
+std::unique_ptr<ScreenCapturer> MakeX11ScreenAreaCapturer(Display* display, bool sharedMemory,
+                                                          std::unique_ptr<X11ReadWatch> watch) {
+    return std::make_unique<X11ScreenAreaCapturer>(display, sharedMemory, std::move(watch));
 }
 
 }  // namespace zr::media

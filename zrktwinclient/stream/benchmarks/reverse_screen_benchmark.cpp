@@ -9,6 +9,7 @@
 // QPainter::drawImage onto a QImage of the same sizes.
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/QtAV/VideoOutput.h"
+#include "platform/QtAV/swscale/SwscalePictureConverter.h"
 #include "platform/QtAV/tests/I420TestPicture.h"
 #include "platform/ZRMediaPlayService/MediaPlane.h"
 #include "platform/ZRMediaPlayService/media/plane/CastingReverseReceiver.h"
@@ -331,6 +332,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
     DPIHelper::SetDevicePixelRatioOverride(1.0);
+    QtAV::InstallPictureConverter(&QtAV::SwscaleI420ToBgra);
     const QSize screen = QGuiApplication::primaryScreen()->size();
     std::printf("reverse screen on a %dx%d display, frames of %dx%d\n", screen.width(), screen.height(), kWidth,
                 kHeight);

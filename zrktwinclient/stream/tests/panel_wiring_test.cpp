@@ -5,6 +5,7 @@
 #include "platform/ZRMediaPlayService/MediaPlane.h"
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/QtAV/VideoOutput.h"
+#include "platform/QtAV/swscale/SwscalePictureConverter.h"
 #include "platform/ZRMediaPlayService/SessionCore.h"
 #include "platform/ZRMediaPlayService/media/plane/CastingReverseReceiver.h"
 #include "platform/ZRTools/NetworkMonitor.h"
@@ -205,6 +206,7 @@ private slots:
         SetDesktopWindows(windows);
         DwmThumbnails::Instance().SetGrabber(std::make_unique<RecordingThumbnailGrabber>());
 
+        QtAV::InstallPictureConverter(&QtAV::SwscaleI420ToBgra);
         MediaPlane::InstallReverseReceiverFactory([](std::shared_ptr<IReverseReceiverEvents> events) {
             return std::make_unique<zr::media::CastingReverseReceiver>(std::move(events));
         });

@@ -4,6 +4,7 @@
 // address and thread sanitizers; the last start must show frames.
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/QtAV/VideoOutput.h"
+#include "platform/QtAV/swscale/SwscalePictureConverter.h"
 #include "platform/QtAV/tests/I420TestPicture.h"
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRVideoRenderer.h"
@@ -18,7 +19,11 @@ class ReverseRaceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { DPIHelper::SetDevicePixelRatioOverride(1.0); }
+    void initTestCase()
+    {
+        DPIHelper::SetDevicePixelRatioOverride(1.0);
+        QtAV::InstallPictureConverter(&QtAV::SwscaleI420ToBgra);
+    }
 
     void restartsUnderAStreamOfFramesAreSafe()
     {

@@ -4,6 +4,7 @@
 // an exit; what the window shows.
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/QtAV/VideoOutput.h"
+#include "platform/QtAV/swscale/SwscalePictureConverter.h"
 #include "platform/QtAV/tests/I420TestPicture.h"
 #include "zrktwinclient/stream/Ui_ZRRevresePlayClient.h"
 #include "zrktwinclient/stream/ZRRevresePlayClient.h"
@@ -32,7 +33,11 @@ class ReverseWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { DPIHelper::SetDevicePixelRatioOverride(1.0); }
+    void initTestCase()
+    {
+        DPIHelper::SetDevicePixelRatioOverride(1.0);
+        QtAV::InstallPictureConverter(&QtAV::SwscaleI420ToBgra);
+    }
 
     void cleanup() { ZRRevresePlayClient::SetAvailableGeometrySource(nullptr); }
 

@@ -49,13 +49,17 @@ private:
 };
 
 // How dark the darkest of the widget's four corners is on the screen.
+// How dark the darkest of four points just inside the widget's rounded
+// corners (radius 10) is on the screen.
 int DarkestCorner(QWidget* widget)
 {
-    const QImage shot = widget->screen()->grabWindow(0, widget->x(), widget->y(), widget->width(), widget->height())
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot = widget->screen()->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
                             .toImage();
     int darkest = 255;
-    for (const QPoint corner : {QPoint(0, 0), QPoint(shot.width() - 1, 0), QPoint(0, shot.height() - 1),
-                                QPoint(shot.width() - 1, shot.height() - 1)})
+    const int w = shot.width() - 1;
+    const int h = shot.height() - 1;
+    for (const QPoint corner : {QPoint(4, 4), QPoint(w - 4, 4), QPoint(4, h - 4), QPoint(w - 4, h - 4)})
         darkest = std::min(darkest, qGray(shot.pixel(corner)));
     return darkest;
 }
@@ -128,8 +132,15 @@ private slots:
             menu.show();
             QVERIFY(QTest::qWaitForWindowExposed(&menu));
             QTest::qWait(100);
-            // The screen behind is black; the menu's corners are not.
-            QVERIFY2(DarkestCorner(&menu) > 128, qPrintable(QString::number(DarkestCorner(&menu))));
+            // Only the white panel and its arrow show, no box round them;
+            // the screen behind is black, the panel's own rounded corners
+            // are not.
+            QWidget* menuPanel = menu.findChild<QWidget*>("shadowFrame");
+            const QRect panelArea = menuPanel->geometry();
+            QVERIFY(!menu.mask().contains(QPoint(0, menu.height() - 1)));
+            QVERIFY(!menu.mask().contains(panelArea.bottomRight()));
+            QVERIFY(menu.mask().contains(panelArea.center()));
+            QVERIFY2(DarkestCorner(menuPanel) > 128, qPrintable(QString::number(DarkestCorner(menuPanel))));
             menu.hide();
 
             // The reverse screen: opaque, its rounded corners cut by a mask,
@@ -232,6 +243,9 @@ private slots:
 
     void aThumbnailShowsTheWindowNotWhatCoversIt()
     {
+#ifndef ZR_SCREEN_CAPTURE_X11_COMPOSITE
+        QSKIP("this build's capture backend reads windows from the screen");
+#endif
         zr::os::testing::X11TestWindow window(50, 50, 200, 150, 0xc82850, "Behind the main window");
         QVERIFY(window.Ok());
         QWidget cover;

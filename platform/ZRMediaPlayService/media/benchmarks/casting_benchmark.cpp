@@ -399,6 +399,7 @@ std::optional<std::string> WaitForLine(const BenchmarkProcess& process, const st
 
 enum class Link { Pipeline, Session, Ffmpeg };
 
+// As ours: the same rate, buffer, floor, threads and key-frame distance.
 std::vector<std::string> FfmpegCommand(int fps) {
     const auto [w, h] = ScreenSize();
     const char* display = std::getenv("DISPLAY");
@@ -408,7 +409,8 @@ std::vector<std::string> FfmpegCommand(int fps) {
             "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-b:v",
             std::to_string(kBitRateKbps) + "k", "-maxrate", std::to_string(kBitRateKbps) + "k",
             "-bufsize", std::to_string(kBitRateKbps / 2) + "k", "-qmin", std::to_string(kQpMin),
-            "-threads", std::to_string(DefaultEncoderThreads(w, h)), "-pix_fmt", "yuv420p",
+            "-threads", std::to_string(DefaultEncoderThreads(w, h)), "-g", std::to_string(fps * 10),
+            "-pix_fmt", "yuv420p",
             "-psnr", "-f", "flv", "-flush_packets", "1", "pipe:1"};
 }
 
@@ -542,11 +544,17 @@ int RunOnThisScreen(const std::string& self, int seconds, int fps, bool torn,
     if (!scene.Ok() || !stamps.Ok())
         return 2;
     std::atomic<bool> painting{true}, moving{true};
+    std::vector<int64_t> paintTimes;  // how long the server is held for a picture
     std::thread painter([&] {
         auto next = Clock::now();
         for (int step = 0; painting.load(); ++step) {
-            if (moving.load())
+            if (moving.load()) {
+                const auto start = Clock::now();
                 scene.PaintMovingScene(step, !torn);
+                paintTimes.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
+                                         Clock::now() - start)
+                                         .count());
+            }
             next += std::chrono::microseconds(1000000 / 60);
             std::this_thread::sleep_until(next);
         }
@@ -566,8 +574,9 @@ int RunOnThisScreen(const std::string& self, int seconds, int fps, bool torn,
         return wanted(mode) ? RunBareChild(self.c_str(), mode, seconds, fps) : Figures{};
     };
     const Figures stream = separated(Link::Session, session, "session");
-    const Figures tracked = separated(Link::Pipeline, pipeline, "pipeline");
     const Figures ffmpeg = separated(Link::Ffmpeg, FfmpegCommand(fps), "ffmpeg");
+    // One after the other, so the machine's load treats both alike.
+    const Figures tracked = separated(Link::Pipeline, pipeline, "pipeline");
     const Figures everyFrame = separated(Link::Pipeline, pipelineEvery, "every-frame");
     const Figures bare = bareRun("bare");
     // The scene's window alone, read through Composite.
@@ -586,6 +595,8 @@ int RunOnThisScreen(const std::string& self, int seconds, int fps, bool torn,
                 "measured after 1; %u cores\n",
                 width, height, torn ? " (drawn in strokes)" : "", kBitRateKbps, kQpMin, seconds,
                 std::thread::hardware_concurrency());
+    std::printf("drawing a picture of the scene: median %.2f ms, p95 %.2f ms\n",
+                Percentile(paintTimes, 0.5), Percentile(paintTimes, 0.95));
     std::printf("fps: pictures decoded a second; fresh: distinct stamps a second; latency: "
                 "drawn to decoded, ms;\nCPU s: the sender's per 10 s, rx CPU: the receiver's; "
                 "keys: key frames; bad: unreadable stamps\n");

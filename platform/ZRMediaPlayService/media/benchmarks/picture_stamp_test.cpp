@@ -72,7 +72,7 @@ TEST(PictureStampTest, AStampComesBackThroughTheEncoderAndASpoiltOneIsRefused) {
     EXPECT_EQ(StampAgeUs(0xfffffff0u, (int64_t(1) << 32) + 0x10), 0x20);
 }
 
-void Put(std::vector<uint8_t>* out, uint32_t value, int bytes) {
+void Put(std::vector<uint8_t>* out, uint64_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i)
         out->push_back(uint8_t(value >> (8 * i)));
 }

@@ -1,6 +1,5 @@
 #include "platform/ZRMediaPlayService/media/plane/CastingMediaPlane.h"
 
-#include "platform/ZRMediaPlayService/MediaPlane.h"
 #include "platform/ZRMediaPlayService/media/CaptureWindowList.h"
 #include "platform/ZRMediaPlayService/media/ScreenCapturer.h"
 #include "platform/ZRMediaPlayService/media/plane/CastingMediaSender.h"
@@ -13,24 +12,38 @@
 
 namespace zr::media {
 
+MediaSenderFactory CastingSenderFactory(std::shared_ptr<zr::os::WindowSystem> windows,
+                                        std::shared_ptr<zr::os::InputInjector> injector)
+{
+    return [windows, injector](std::shared_ptr<IMediaSenderEvents> events) {
+        return std::make_unique<CastingMediaSender>(std::move(events), windows, injector);
+    };
+}
+
+ReverseReceiverFactory CastingReverseReceiverFactory()
+{
+    return [](std::shared_ptr<IReverseReceiverEvents> events) {
+        return std::make_unique<CastingReverseReceiver>(std::move(events));
+    };
+}
+
+WindowLister CastingWindowLister(std::shared_ptr<zr::os::WindowSystem> windows)
+{
+    return [windows] {
+        auto capturer = CreateScreenCapturer();
+        return BuildCaptureWindowList(*windows, capturer.get(), zr::os::RuntimeFolder(), int32_t(getpid()));
+    };
+}
+
 bool InstallCastingMediaPlane() {
     std::shared_ptr<zr::os::WindowSystem> windows = zr::os::OpenX11WindowSystem();
     if (!windows) {
         ZRLOG(3, "InstallCastingMediaPlane") << "No X display: this session cannot cast";
         return false;
     }
-    std::shared_ptr<zr::os::InputInjector> injector = zr::os::CreateSystemInputInjector();
-    MediaPlane::InstallSenderFactory([windows, injector](std::shared_ptr<IMediaSenderEvents> events) {
-        return std::make_unique<CastingMediaSender>(std::move(events), windows, injector);
-    });
-    MediaPlane::InstallReverseReceiverFactory([](std::shared_ptr<IReverseReceiverEvents> events) {
-        return std::make_unique<CastingReverseReceiver>(std::move(events));
-    });
-    MediaPlane::InstallWindowLister([windows] {
-        auto capturer = CreateScreenCapturer();
-        return BuildCaptureWindowList(*windows, capturer.get(), zr::os::RuntimeFolder(),
-                                      int32_t(getpid()));
-    });
+    MediaPlane::InstallSenderFactory(CastingSenderFactory(windows, zr::os::CreateSystemInputInjector()));
+    MediaPlane::InstallReverseReceiverFactory(CastingReverseReceiverFactory());
+    MediaPlane::InstallWindowLister(CastingWindowLister(windows));
     return true;
 }
 

@@ -157,7 +157,13 @@ double ShareOf(const BgraImage& image, uint8_t r, uint8_t g, uint8_t b) {
     return double(near) / (image.width * image.height);
 }
 
+// What a covered window's picture shows depends on the build's capture
+// backend (cmake/PlatformBackends.cmake): only its own contents with
+// x11-composite, what covers it with the plain x11 one.
 TEST_F(CastingTest, ACoveredWindowIsReadFromItsOwnContents) {
+#ifndef ZR_SCREEN_CAPTURE_X11_COMPOSITE
+    GTEST_SKIP() << "this build's capture backend reads windows from the screen";
+#endif
     X11TestWindow cast(200, 100, 320, 240, 0xc82850, "Cast window");
     ASSERT_TRUE(cast.Ok());
     // A chat lying over the middle of the cast window.
@@ -242,6 +248,9 @@ TEST_F(CastingTest, PauseResumeSwitchAndSettingsChanges) {
 }
 
 TEST_F(CastingTest, AStillScreenSendsFewFramesAndAChangeGoesOutAtOnce) {
+#ifndef ZR_SCREEN_CAPTURE_X11_COMPOSITE
+    GTEST_SKIP() << "this build's capture backend cannot tell a still screen (no Damage): every frame goes out";
+#endif
     // The window from its own contents and the desktop's screen area: each
     // backend watches what it reads.
     for (const bool desktop : {false, true}) {

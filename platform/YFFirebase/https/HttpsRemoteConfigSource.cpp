@@ -1,4 +1,4 @@
-#include "platform/YFFirebase/HttpsRemoteConfigSource.h"
+#include "platform/YFFirebase/https/HttpsRemoteConfigSource.h"
 
 #include "platform/YFFirebase/RemoteConfigJson.h"
 #include "platform/logging/Logger.h"
