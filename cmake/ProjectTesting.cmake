@@ -10,7 +10,9 @@
 #     server (scripts/with-xvfb); XORG under its own Xorg with the dummy
 #     driver, whose monitors can be moved (scripts/with-xorg-dummy);
 #     otherwise Qt uses the offscreen platform.
-#     The label "threaded" also puts it in the ThreadSanitizer run.
+#     The label "threaded" also puts it in the ThreadSanitizer run, and
+#     "capture" in the run with the other screen capture backend; the
+#     target <label>-tests builds just the tests of one such run.
 #
 #   zr_add_command_test(NAME n COMMAND ... [DEPENDS targets] [LABELS ...]
 #                       [NETNS] [XVFB] [TIMEOUT s])
@@ -29,7 +31,19 @@ enable_testing()
 set(ZR_NETNS_RUN ${PROJECT_SOURCE_DIR}/scripts/netns-run)
 set(ZR_WITH_XVFB ${PROJECT_SOURCE_DIR}/scripts/with-xvfb)
 set(ZR_WITH_XORG ${PROJECT_SOURCE_DIR}/scripts/with-xorg-dummy)
-set_property(GLOBAL PROPERTY ZR_THREADED_TEST_TARGETS "")
+# The labels whose tests a run of their own builds alone.
+set(ZR_TEST_GROUPS threaded capture)
+foreach(group IN LISTS ZR_TEST_GROUPS)
+  set_property(GLOBAL PROPERTY ZR_${group}_TEST_TARGETS "")
+endforeach()
+
+function(zr__join_groups labels)
+  foreach(group IN LISTS ZR_TEST_GROUPS)
+    if(group IN_LIST labels)
+      set_property(GLOBAL APPEND PROPERTY ZR_${group}_TEST_TARGETS ${ARGN})
+    endif()
+  endforeach()
+endfunction()
 
 function(zr__wrap_command out netns xvfb)
   set(cmd ${ARGN})
@@ -77,9 +91,7 @@ function(zr_add_test)
   zr__wrap_command(cmd "${T_NETNS}" "${T_XVFB}" $<TARGET_FILE:${T_NAME}> ${T_ARGS})
   add_test(NAME ${T_NAME} COMMAND ${cmd})
   zr__register(${T_NAME} "${T_NETNS}" "${T_XVFB}" "${T_TIMEOUT}" "${T_LABELS}")
-  if("threaded" IN_LIST T_LABELS)
-    set_property(GLOBAL APPEND PROPERTY ZR_THREADED_TEST_TARGETS ${T_NAME})
-  endif()
+  zr__join_groups("${T_LABELS}" ${T_NAME})
 endfunction()
 
 function(zr_add_command_test)
@@ -87,8 +99,8 @@ function(zr_add_command_test)
   zr__wrap_command(cmd "${T_NETNS}" "${T_XVFB}" ${T_COMMAND})
   add_test(NAME ${T_NAME} COMMAND ${cmd})
   zr__register(${T_NAME} "${T_NETNS}" "${T_XVFB}" "${T_TIMEOUT}" "${T_LABELS}")
-  if("threaded" IN_LIST T_LABELS AND T_DEPENDS)
-    set_property(GLOBAL APPEND PROPERTY ZR_THREADED_TEST_TARGETS ${T_DEPENDS})
+  if(T_DEPENDS)
+    zr__join_groups("${T_LABELS}" ${T_DEPENDS})
   endif()
 endfunction()
 
@@ -120,14 +132,16 @@ function(zr_add_benchmark)
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
 endfunction()
 
-# Called once at the end of the root CMakeLists: the target that builds
-# just what the ThreadSanitizer run executes.
+# Called once at the end of the root CMakeLists: the targets that build
+# just what one group's run executes (threaded-tests, capture-tests).
 function(zr_finish_test_groups)
-  get_property(targets GLOBAL PROPERTY ZR_THREADED_TEST_TARGETS)
-  add_custom_target(threaded-tests)
-  if(targets)
-    add_dependencies(threaded-tests ${targets})
-  endif()
+  foreach(group IN LISTS ZR_TEST_GROUPS)
+    get_property(targets GLOBAL PROPERTY ZR_${group}_TEST_TARGETS)
+    add_custom_target(${group}-tests)
+    if(targets)
+      add_dependencies(${group}-tests ${targets})
+    endif()
+  endforeach()
 endfunction()
 
 # Adds every direct subfolder of the current folder that has a

@@ -76,9 +76,12 @@ void AppController::StreamPlayRespStart()
 {
     if (impl_->IsPushingStream())
         return;
-    impl_->OnStreamPlayRespStart();
+    // The view hears of the start before the sender is made: a sender that
+    // fails at once reports from another thread, and its failure must reach
+    // the view after the start, not be undone by it.
     if (MainWindow* view = GetView())
         emit view->streamPlayRespStart();
+    impl_->OnStreamPlayRespStart();
 }
 
 void AppController::StreamPlayRespEnd()

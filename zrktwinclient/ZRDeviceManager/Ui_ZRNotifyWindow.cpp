@@ -12,28 +12,6 @@
 
 namespace {
 
-QString IconSheet()
-{
-    struct Icon {
-        const char* types;
-        const char* image;
-    };
-    static const Icon icons[] = {
-        {"-1", "request_error#2x.png"}, {"1,2,7", "device_phone.png"},   {"3,4,5,6", "device_pc.png"},
-        {"8,9", "device_chrome.png"},    {"10", "device_airplay.png"},    {"11", "device_tarvokdongle.png"},
-        {"12", "device_miracast.png"},   {"13", "device_roz.png"},
-    };
-    QString sheet;
-    for (const Icon& icon : icons) {
-        for (const QString& type : QString::fromLatin1(icon.types).split(QLatin1Char(','))) {
-            sheet += QStringLiteral("QLabel#deviceIconLabel[device=\"%1\"]{border-image:"
-                                    "url(:/ZRKTWinClient/Resources/device/%2);}\n")
-                         .arg(type, QLatin1String(icon.image));
-        }
-    }
-    return sheet;
-}
-
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& style)
 {
     auto* button = new QPushButton(parent);
@@ -46,12 +24,14 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& style)
 
 }  // namespace
 
+// The frames' and pictures' rules are in the program's style sheet
+// (ZRKTDevices.qss), so the pictures are read when a notice first shows.
+// The text and button rules with lengths stay on their widgets, as before.
 void Ui_ZRNotifyWindow::setupUi(QDialog* window)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("ZRNotifyWindow"));
     window->resize(438, 120);
-    window->setStyleSheet(QStringLiteral("QDialog#ZRNotifyWindow\n{\n\tborder: none;\n}"));
     horizontalLayout_3 = new QHBoxLayout(window);
     horizontalLayout_3->setObjectName(QStringLiteral("horizontalLayout_3"));
     horizontalLayout_3->setSpacing(0);
@@ -60,8 +40,6 @@ void Ui_ZRNotifyWindow::setupUi(QDialog* window)
     shadowFrame = new QFrame(window);
     shadowFrame->setObjectName(QStringLiteral("shadowFrame"));
     shadowFrame->setFixedHeight(120);
-    shadowFrame->setStyleSheet(QStringLiteral(
-        "QFrame#shadowFrame\n{\n\tborder: none;\n\tborder-image: url(:/ZRKTWinClient/Resources/device/bg_notify_window#2x.png);\n}"));
     shadowFrame->setFrameShape(QFrame::StyledPanel);
     shadowFrame->setFrameShadow(QFrame::Raised);
     horizontalLayout_3->addWidget(shadowFrame);
@@ -72,7 +50,6 @@ void Ui_ZRNotifyWindow::setupUi(QDialog* window)
 
     displayFrame = new QFrame(shadowFrame);
     displayFrame->setObjectName(QStringLiteral("displayFrame"));
-    displayFrame->setStyleSheet(QStringLiteral("border: none;"));
     horizontalLayout_2->addWidget(displayFrame, 1);
     horizontalLayout = new QHBoxLayout(displayFrame);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -81,7 +58,6 @@ void Ui_ZRNotifyWindow::setupUi(QDialog* window)
     deviceIconLabel = new QLabel(displayFrame);
     deviceIconLabel->setObjectName(QStringLiteral("deviceIconLabel"));
     deviceIconLabel->setFixedSize(58, 58);
-    deviceIconLabel->setStyleSheet(IconSheet());
     horizontalLayout->addWidget(deviceIconLabel);
     verticalLayout_3 = new QVBoxLayout();
     verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
@@ -108,9 +84,6 @@ void Ui_ZRNotifyWindow::setupUi(QDialog* window)
     requestCountLabel->setObjectName(QStringLiteral("requestCountLabel"));
     requestCountLabel->setFixedSize(45, 45);
     requestCountLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    requestCountLabel->setStyleSheet(QStringLiteral(
-        "QLabel#requestCountLabel{font-size:12pt;color:#6F7377;padding-right:2px;"
-        "border-image:url(:/ZRKTWinClient/Resources/device/request_number_corner#2x.png);}"));
     verticalLayout->addWidget(requestCountLabel);
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout_2->addLayout(verticalLayout);
@@ -118,7 +91,6 @@ void Ui_ZRNotifyWindow::setupUi(QDialog* window)
     controlFrame = new QFrame(shadowFrame);
     controlFrame->setObjectName(QStringLiteral("controlFrame"));
     controlFrame->setFixedWidth(128);
-    controlFrame->setStyleSheet(QStringLiteral("border: none;"));
     horizontalLayout_2->addWidget(controlFrame);
     verticalLayout_2 = new QVBoxLayout(controlFrame);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));

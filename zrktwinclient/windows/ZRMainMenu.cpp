@@ -4,22 +4,28 @@
 
 #include "platform/Formkit/DPIHelper.h"
 #include "platform/Formkit/PopupBackground.h"
+#include "platform/Formkit/RoundedRegion.h"
 #include "platform/ZRTools/OrbiskReport.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QLayout>
+#include <QPolygon>
+#include <QResizeEvent>
+#include <QShowEvent>
 
 #include <algorithm>
 
 namespace {
 constexpr int kMinimumContentWidth = 120;
+constexpr int kPanelRadius = 10;  // the style sheet's
 }
 
 ZRMainMenu::ZRMainMenu(QWidget* parent) : QDialog(parent), ui(new Ui::ZRMainMenu)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    UseTranslucentBackgroundIfComposited(this);
+    translucent = UseTranslucentBackgroundIfComposited(this);
 
     ui->action_settings->installEventFilter(this);
     ui->action_about->installEventFilter(this);
@@ -30,11 +36,13 @@ ZRMainMenu::ZRMainMenu(QWidget* parent) : QDialog(parent), ui(new Ui::ZRMainMenu
     const int content = std::max(EntryContentWidth(), kMinimumContentWidth);
     setFixedWidth(static_cast<int>(content / ratio + 17));
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor("#33000000"));
-    shadow->setBlurRadius(20);
-    ui->shadowFrame->setGraphicsEffect(shadow);
+    if (translucent) {
+        auto* shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setColor(QColor("#33000000"));
+        shadow->setBlurRadius(20);
+        ui->shadowFrame->setGraphicsEffect(shadow);
+    }
 }
 
 ZRMainMenu::~ZRMainMenu() = default;
@@ -88,6 +96,32 @@ void ZRMainMenu::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         UpdateMenuWidth();
     }
+}
+
+void ZRMainMenu::showEvent(QShowEvent* event)
+{
+    if (layout())
+        layout()->activate();
+    UpdateShape();
+    QDialog::showEvent(event);
+}
+
+void ZRMainMenu::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    UpdateShape();
+}
+
+void ZRMainMenu::UpdateShape()
+{
+    if (translucent)
+        return;
+    // The arrow: a triangle standing on the panel, its tip at the top of
+    // the arrow's picture.
+    const QRect arrow = ui->label->geometry();
+    const QPolygon tip({QPoint(arrow.left(), arrow.bottom() + 1), QPoint(arrow.center().x(), arrow.top()),
+                        QPoint(arrow.right() + 1, arrow.bottom() + 1)});
+    setMask(RoundedRegion(ui->shadowFrame->geometry(), kPanelRadius, true, true) + QRegion(tip));
 }
 
 #include "moc_ZRMainMenu.cpp"

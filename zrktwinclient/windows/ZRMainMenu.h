@@ -31,12 +31,18 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The widest entry text plus its icon, with the entry's margins, in
     // screen pixels.
     int EntryContentWidth() const;
     void UpdateMenuWidth();
+    // Opaque (no compositing manager), only the panel and its arrow show,
+    // not the margin its shadow would fill.
+    void UpdateShape();
 
     std::unique_ptr<Ui::ZRMainMenu> ui;
+    bool translucent = true;
 };

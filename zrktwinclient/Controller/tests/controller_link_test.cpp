@@ -317,6 +317,41 @@ TEST_F(ControllerLink, NoSeatOnTheReceiverShowsTheStartPageAndATip)
     MediaPlane::InstallSenderFactory(nullptr);
 }
 
+// A sender that finds nothing to capture reports it at once, before the
+// session thread has finished handling the receiver's start answer: the
+// view must learn of the start before the failure, or it would show a
+// running cast over the failure's tip.
+struct SenderThatFindsNothing : IdleSender {
+    explicit SenderThatFindsNothing(std::shared_ptr<IMediaSenderEvents> events) : events_(std::move(events)) {}
+    void Start(const MediaTarget&) override
+    {
+        events_->OnSenderFailed(kSenderNothingToCapture);
+        // Let the failure be delivered while the start answer is still
+        // being handled.
+        std::this_thread::sleep_for(200ms);
+    }
+    std::shared_ptr<IMediaSenderEvents> events_;
+};
+
+TEST_F(ControllerLink, AStreamThatFailsAtOnceReachesTheViewAfterItsStart)
+{
+    MediaPlane::InstallSenderFactory(
+        [](std::shared_ptr<IMediaSenderEvents> events) { return std::make_unique<SenderThatFindsNothing>(events); });
+    StartReceiver();
+    MakeController();
+    controller->StartLink(receiver->Code(TestReceiver::CodeForm::Hex), false);
+    ASSERT_TRUE(View().WaitFor("changeViewLinkSuccess"));
+    controller->StartStream(0, false, MirrorExtend);
+    ASSERT_TRUE(View().WaitFor("changeViewRetryPushStream"));
+    ASSERT_TRUE(View().WaitFor("streamPlayRespStart"));
+    QStringList order;
+    for (const QString& text : View().Texts())
+        if (text.startsWith("streamPlayRespStart") || text.startsWith("changeViewRetryPushStream"))
+            order << text.section('(', 0, 0);
+    EXPECT_EQ(order.join(", ").toStdString(), "streamPlayRespStart, changeViewRetryPushStream");
+    MediaPlane::InstallSenderFactory(nullptr);
+}
+
 TEST_F(ControllerLink, BreakReConnectProbesTheLastReceiver)
 {
     StartReceiver();

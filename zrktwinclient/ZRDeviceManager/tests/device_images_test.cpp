@@ -4,8 +4,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-// Every picture the device windows name (their forms, icon tables and
-// the grant hint) is a resource of the program that loads.
+// Every picture the device windows name (their forms, icon tables, their
+// part of the program's style sheet and the grant hint) is a resource of
+// the program that loads.
 class DeviceImagesTest : public QObject {
     Q_OBJECT
 
@@ -13,12 +14,12 @@ private slots:
     void everyNamedPictureLoads()
     {
         const QString root = qEnvironmentVariable("ZR_SOURCE_DIR") + "/zrktwinclient/";
-        const QStringList sources{"ZRDeviceManager", "windows/ZRGrantHints.cpp"};
+        const QStringList sources{"ZRDeviceManager", "Resources/devices", "windows/ZRGrantHints.cpp"};
         const QRegularExpression path(QStringLiteral("(:/ZRKTWinClient/Resources/[\\w/#%]+\\.png)"));
         const QRegularExpression table(QStringLiteral("\\{\"[-\\d,]+\",\\s*\"([\\w#]+\\.png)\"\\}"));
         int named = 0;
         for (const QString& source : sources) {
-            QDirIterator files(root + source, {"*.cpp"});
+            QDirIterator files(root + source, {"*.cpp", "*.qss"});
             QStringList names;
             if (source.endsWith(".cpp"))
                 names << root + source;

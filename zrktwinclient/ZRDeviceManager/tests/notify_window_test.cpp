@@ -3,7 +3,9 @@
 #include "zrktwinclient/ZRDeviceManager/ZRDeviceItem.h"
 #include "platform/Formkit/DPIHelper.h"
 #include "zrktwinclient/ZRDeviceManager/tests/DeviceTestSupport.h"
+#include "zrktwinclient/StartUp.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +58,12 @@ class NotifyWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { DPIHelper::SetDevicePixelRatioOverride(1.0); }
+    void initTestCase()
+    {
+        DPIHelper::SetDevicePixelRatioOverride(1.0);
+        // The notices are laid out by the program's style sheet.
+        qApp->setStyleSheet(LoadApplicationStyleSheet());
+    }
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void kinds_data()

@@ -4,6 +4,7 @@
 #include "platform/ZRTools/ZRConfigSys.h"
 #include "ui_MainWindow.h"
 #include "zrktwinclient/ZRDeviceManager/ZRDeviceManagerDialog.h"
+#include "zrktwinclient/StartUp.h"
 #include "zrktwinclient/ZRDeviceManager/ZRNotifyWindow.h"
 #include "zrktwinclient/ZRDeviceManager/tests/DeviceTestSupport.h"
 #include "zrktwinclient/windows/LanguageManager.h"
@@ -44,9 +45,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(settings_.IsValid());
-        QFile sheet(QStringLiteral(":/ZRKTWinClient/qss/ZRKTClient.qss"));
-        QVERIFY(sheet.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        // The program's own sheets, every area's.
+        const QString sheet = LoadApplicationStyleSheet();
+        QVERIFY(!sheet.isEmpty());
+        qApp->setStyleSheet(sheet);
         QVERIFY(LanguageManager::GetInstance()->LoadTranslator(LanguageManager::kEnglish));
     }
     void init()
