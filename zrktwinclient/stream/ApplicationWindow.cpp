@@ -530,6 +530,7 @@ void ApplicationWindow::SetBorderFlags(Qt::WindowFlags flags)
         border->setWindowFlags(flags);
         border->show();
     }
+    KeepAboveBorder();
 }
 
 void ApplicationWindow::OnSetRectSgl(int hwnd, int itype, long, long, long, long)

@@ -7,6 +7,7 @@
 #include "platform/ZRMediaPlayService/MediaPlane.h"
 #include "platform/ZRMediaPlayService/media/plane/module/MediaPlaneModule.h"
 #include "platform/os/ProgramModule.h"
+#include "zrktwinclient/Controller/tests/IdleSender.h"
 #include "zrktwinclient/MediaPlaneOnFirstUse.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct IdleSender : IMediaSender {
-    void Start(const MediaTarget&) override {}
-    void Pause() override {}
-    void Resume() override {}
-    void Stop() override {}
-    void SwitchSource(HWND, int) override {}
-    void SetResolution(int) override {}
-    void SetBitRate(int) override {}
-    void SetCaptureMode(bool) override {}
-    void RequestKeyFrame() override {}
-    void StartTouchBack(const std::string&, int) override {}
-    void StopTouchBack() override {}
-};
 
 void RemoveThePlane()
 {

@@ -163,6 +163,18 @@ protected:
         ASSERT_TRUE(zr::os::WriteSharedNameFile("DorudMemory_PQMName", name, 2056));
     }
 
+    // How many runs have said their virtual monitor is open (the runs
+    // share one output file).
+    int OpenedCount()
+    {
+        const std::string output = ReadFile(home_ + "/program.txt");
+        int count = 0;
+        for (size_t at = output.find(kOpened); at != std::string::npos; at = output.find(kOpened, at + 1))
+            ++count;
+        return count;
+    }
+    static constexpr const char* kOpened = "Open virtual monitor success";
+
     pid_t StartProgram()
     {
         program_pid_ = Spawn({program_}, home_ + "/program.txt");
@@ -172,7 +184,11 @@ protected:
     // Two monitors, the new one of the primary's size right above it.
     void ExpectVirtualAbovePrimary()
     {
-        ASSERT_TRUE(WaitFor([] { return CurrentLayout().monitors.size() == 2; })) << CurrentLayout();
+        // The monitor can show before the desktop has grown to hold it.
+        ASSERT_TRUE(WaitFor([] {
+            const Layout now = CurrentLayout();
+            return now.monitors.size() == 2 && now.desktop == WindowRect{0, 0, 1920, 2160};
+        })) << CurrentLayout();
         const Layout during = CurrentLayout();
         const WindowRect primary = zr::os::FindPrimaryScreen(during.monitors);
         const WindowRect extended = zr::os::FindExtendedScreen(during.monitors);
@@ -244,6 +260,9 @@ TEST_P(ExtendScreenProgramTest, AKilledRunIsUndoneByTheNextAndTheGuiEndingEndsTh
 
     const pid_t next = StartProgram();
     ASSERT_GT(next, 0);
+    // The killed run's layout already looks right: wait until the next run
+    // has opened its own monitor before judging it.
+    ASSERT_TRUE(WaitFor([&] { return OpenedCount() == 2; })) << ReadFile(home_ + "/program.txt");
     ExpectVirtualAbovePrimary();
     EXPECT_EQ(CurrentLayout().desktop, (WindowRect{0, 0, 1920, 2160})) << "still one virtual monitor";
 

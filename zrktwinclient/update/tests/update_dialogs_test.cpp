@@ -65,6 +65,23 @@ struct ScriptedHost {
     PipeDataMoudle packer;
 };
 
+// Writes the keys straight into the settings file, or removes them; the
+// next read sees the change.
+void StoreSettings(const QStringList& keys, const QString& value, bool remove = false)
+{
+    const QString path = QString::fromStdString(ZRConfigSys::FilePath());
+    ZRConfigSys::Unload();
+    QSettings file(path, QSettings::IniFormat);
+    for (const QString& key : keys) {
+        if (remove)
+            file.remove(key);
+        else
+            file.setValue(key, value);
+    }
+}
+
+void RemoveSettings(const QStringList& keys) { StoreSettings(keys, QString(), true); }
+
 PQMOtaCheckDataResponse Offer(bool existFile = false)
 {
     return {true, "policy-5", "QuorvelDorud", "2.4.0.1", "Faster casting\n<b>Fixes</b>", existFile};
@@ -291,19 +308,13 @@ private slots:
     {
         QFETCH(QString, server);
         QFETCH(QString, status);
-        const QString path = QString::fromStdString(ZRConfigSys::FilePath());
-        {
-            ZRConfigSys::Unload();
-            QSettings file(path, QSettings::IniFormat);
-            file.setValue("OtaReleaseBaseUrl", server);
-        }
+        StoreSettings({"OtaReleaseBaseUrl"}, server);
         {
             ZRCheckUpdateDialog dialog([] { return QString("QuorvelDorud"); }, frame.get());
             QCOMPARE(dialog.State(), int(ZRCheckUpdateDialog::NoUpgrade));
             QCOMPARE(dialog.Form()->statusLabel->text(), status);
         }
-        ZRConfigSys::Unload();
-        QSettings(path, QSettings::IniFormat).remove("OtaReleaseBaseUrl");
+        RemoveSettings({"OtaReleaseBaseUrl"});
     }
 
     void aboutPageLinksOnlyWebAddresses_data()
@@ -317,13 +328,7 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, linked);
-        {
-            const QString path = QString::fromStdString(ZRConfigSys::FilePath());
-            ZRConfigSys::Unload();
-            QSettings file(path, QSettings::IniFormat);
-            file.setValue("TermsOfServiceAddress", address);
-            file.setValue("PrivacyPolicyAddress", address);
-        }
+        StoreSettings({"TermsOfServiceAddress", "PrivacyPolicyAddress"}, address);
         QList<QUrl> opened;
         PageAddress::SetOpener([&opened](const QUrl& url) { opened << url; });
         ZRCheckUpdateDialog dialog([] { return QString("QuorvelDorud"); }, frame.get());
@@ -338,11 +343,7 @@ private slots:
         QCOMPARE(opened.size(), linked ? 2 : 0);
         if (linked)
             QCOMPARE(opened.front(), QUrl(address));
-        const QString path = QString::fromStdString(ZRConfigSys::FilePath());
-        ZRConfigSys::Unload();
-        QSettings file(path, QSettings::IniFormat);
-        file.remove("TermsOfServiceAddress");
-        file.remove("PrivacyPolicyAddress");
+        RemoveSettings({"TermsOfServiceAddress", "PrivacyPolicyAddress"});
     }
 
     void promptHeightFollowsTheNotes()

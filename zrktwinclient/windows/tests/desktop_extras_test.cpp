@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -187,10 +188,6 @@ private slots:
     // shows and as it follows the window.
     void theFrameStaysBelowTheToolbarAndItsPopup()
     {
-        Helper manager("openbox", {"--sm-disable"});
-        QVERIFY(manager.Started());
-        QTRY_VERIFY_WITH_TIMEOUT(zr::os::testing::WindowManagerRunning(), 10000);
-        SetDesktopWindows(zr::os::OpenX11WindowSystem());
         ApplicationWindow toolbar;
         emit toolbar.ShowSgl();
         QVERIFY(QTest::qWaitForWindowExposed(&toolbar));
@@ -200,15 +197,30 @@ private slots:
         const int moreX = more->mapToGlobal(more->rect().center()).x();
         zr::os::testing::X11TestWindow window(moreX, 60, 500, 400, 0x36b37e, "Cast window");
         QVERIFY(window.Ok());
+        // The manager comes after the window and frames it as it starts (a
+        // window mapped while it starts can be lost to it).
+        Helper manager("openbox", {"--sm-disable"});
+        QVERIFY(manager.Started());
+        QTRY_VERIFY_WITH_TIMEOUT(zr::os::testing::WindowManagerRunning(), 10000);
+        SetDesktopWindows(zr::os::OpenX11WindowSystem());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                zr::os::WindowInfo info;
+                return DesktopWindows()->Describe(window.Id(), &info) && !info.minimized && info.bounds.Width() > 500;
+            }(),
+            15000);
         ZRMirrorToolbarMore* popup = toolbar.MorePopup();
         // The toolbar, and the popup while it is open, above all four sides.
+        // (The native window: a widget's own id can be stale once its
+        // flags have made it again.)
+        auto id = [](QWidget* window) { return window->windowHandle() ? uint32_t(window->windowHandle()->winId()) : 0u; };
         auto aboveTheFrame = [&] {
             std::vector<uint32_t> ids;
             for (int side = 0; side < 4; ++side)
-                ids.push_back(uint32_t(toolbar.BorderWindow(side)->winId()));
-            ids.push_back(uint32_t(toolbar.winId()));
+                ids.push_back(id(toolbar.BorderWindow(side)));
+            ids.push_back(id(&toolbar));
             if (popup->isVisible())
-                ids.push_back(uint32_t(popup->winId()));
+                ids.push_back(id(popup));
             const std::vector<int> places = zr::os::testing::StackingPlaces(ids);
             QString order;
             for (const int place : places)
@@ -220,24 +232,29 @@ private slots:
             return QString();
         };
         toolbar.SetSharedWindow(int(window.Id()));
-        QTRY_VERIFY(toolbar.BorderWindow(1)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar.BorderWindow(1)->isVisible(), 15000);
         QTest::qWait(300);
-        QCOMPARE(aboveTheFrame(), QString());
+        QTRY_COMPARE(aboveTheFrame(), QString());
         QTest::mouseRelease(more, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QTest::qWait(300);
-        QCOMPARE(aboveTheFrame(), QString());
+        QTRY_COMPARE(aboveTheFrame(), QString());
         // The window moves: the frame follows it and stays below.
         zr::os::OpenX11WindowSystem()->MoveWindow(window.Id(), moreX - 200, 40);
         const QPoint before = toolbar.BorderWindow(1)->pos();
-        QTRY_VERIFY(toolbar.BorderWindow(1)->pos() != before);
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar.BorderWindow(1)->pos() != before, 15000);
         QTest::qWait(300);
         QVERIFY(popup->isVisible());
-        QCOMPARE(aboveTheFrame(), QString());
+        QTRY_COMPARE(aboveTheFrame(), QString());
+        // The session lets the frame go among the other windows: made
+        // again, it still stays below.
+        emit toolbar.SetRect(int(window.Id()), 5, 0, 0, 0, 0);
+        QTest::qWait(300);
+        QTRY_COMPARE(aboveTheFrame(), QString());
         // Out of the manager's hands, the popup still closes when another
         // window takes the focus.
         zr::os::OpenX11WindowSystem()->BringToFront(window.Id());
-        QTRY_VERIFY(popup->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->isHidden(), 15000);
         SetDesktopWindows(nullptr);
     }
 

@@ -42,6 +42,17 @@ class SettingsScreenshotTest : public QObject {
                qAbs(a.blue() - b.blue()) <= tolerance;
     }
 
+    // The window past the consent cards, its settings page open.
+    static void ShowTheSettingsPage(WatchedWinClient& window)
+    {
+        ZRConfigSys::SetAgreePrivacyPolicy(true);
+        ZRConfigSys::SetAgreeTermsofService(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        emit window.MainMenu()->SettingsSgl();
+        QVERIFY(window.SettingDialog()->isVisible());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -66,14 +77,11 @@ private slots:
     {
         QFETCH(int, language);
         LanguageManager::GetInstance()->SetLanguage(language);
-        ZRConfigSys::SetAgreePrivacyPolicy(true);
-        ZRConfigSys::SetAgreeTermsofService(true);
         WatchedWinClient window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        emit window.MainMenu()->SettingsSgl();
+        ShowTheSettingsPage(window);
+        if (QTest::currentTestFailed())
+            return;
         ZRSettingDialog* page = window.SettingDialog();
-        QVERIFY(page->isVisible());
         Ui::ZRSettingDialog* ui = page->Form();
         const QImage image = Shot(&window, "settings-" + QString(QTest::currentDataTag()));
         // The page's own background, the white cards, the plan's switch on
@@ -94,12 +102,10 @@ private slots:
     void aboutPageBesideTheSettingsPage()
     {
         LanguageManager::GetInstance()->SetLanguage(LanguageManager::kEnglish);
-        ZRConfigSys::SetAgreePrivacyPolicy(true);
-        ZRConfigSys::SetAgreeTermsofService(true);
         WatchedWinClient window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        emit window.MainMenu()->SettingsSgl();
+        ShowTheSettingsPage(window);
+        if (QTest::currentTestFailed())
+            return;
         const QFont settingsTitle = window.SettingDialog()->Form()->settingLabel->font();
         window.SettingDialog()->hide();  // its back button
         emit window.MainMenu()->AboutSgl();
