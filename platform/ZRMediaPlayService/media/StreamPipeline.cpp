@@ -79,6 +79,8 @@ bool StreamPipeline::Launch(int fd, const std::string& address, uint16_t port,
     statistics_ = StreamStatistics{};
     ready_.reset();
     grabbingDone_ = false;
+    encoding_ = false;
+    lastEncoding_ = {};
     ending_ = false;
     if (worker_.Launch([this, fd, address, port] { Run(fd, address, port); }))
         return true;
@@ -135,6 +137,7 @@ void StreamPipeline::Stop() {
     worker_.RequestStop();
     wake_.notify_all();
     pictureReady_.notify_all();
+    encoderMoved_.notify_all();
 }
 
 void StreamPipeline::Join() { worker_.Join(); }
@@ -156,6 +159,7 @@ void StreamPipeline::Fail(StreamFailure failure, AreaResult area) {
         std::lock_guard<std::mutex> lock(mutex_);
         wake_.notify_all();
         pictureReady_.notify_all();
+        encoderMoved_.notify_all();
     }
     ZRLOG(2, "StreamPipeline::Run") << "Casting ends: " << Describe(failure)
                                     << (area != AreaResult::Ok ? std::string(", ") + Describe(area)
@@ -203,6 +207,7 @@ void StreamPipeline::Grab() {
     AreaResult lost = AreaResult::Ok;
     int passingFailures = 0;
     Clock::time_point lastPicture;
+    Clock::duration grabTakes{};  // the last grab, capture and conversion
 
     auto nextFrame = Clock::now();
     while (!Ending()) {
@@ -237,6 +242,9 @@ void StreamPipeline::Grab() {
         if (nextFrame < now)
             nextFrame = now + interval;  // behind: skip, never burst
 
+        WaitForTheEncoder(grabTakes);
+        if (Ending())
+            break;
         std::unique_ptr<GrabbedPicture> picture;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -252,8 +260,11 @@ void StreamPipeline::Grab() {
         // what the last picture showed; the first change is in the next.
         const bool onlyWhenChanged =
             !current.settings.everyFrame && !keyFrame && now - lastPicture < kLongestStill;
+        const auto grabStart = Clock::now();
         const GrabStatus status =
             grabber.Grab(&picture->frame, &picture->capturedAtUs, &area, onlyWhenChanged);
+        if (status == GrabStatus::Grabbed)
+            grabTakes = Clock::now() - grabStart;
         if (status == GrabStatus::Unchanged) {
             std::lock_guard<std::mutex> lock(mutex_);
             spare_.push_back(std::move(picture));
@@ -303,6 +314,24 @@ void StreamPipeline::Grab() {
         Fail(StreamFailure::SourceUnavailable, lost);
 }
 
+void StreamPipeline::WaitForTheEncoder(Clock::duration grabTakes) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!Ending()) {
+        // A picture still waits: the encoder takes it when it comes free,
+        // and the next is grabbed for the end of that one.
+        if (ready_) {
+            encoderMoved_.wait(lock);
+            continue;
+        }
+        if (!encoding_)
+            return;
+        const auto due = encodingSince_ + lastEncoding_ - grabTakes;
+        if (Clock::now() >= due)
+            return;
+        encoderMoved_.wait_until(lock, due);
+    }
+}
+
 void StreamPipeline::EncodeAndSend(int fd) {
     VideoFrameSender sender(fd);
     PictureEncoder encoder;
@@ -321,6 +350,11 @@ void StreamPipeline::EncodeAndSend(int fd) {
             if (Ending() || grabbingDone_)
                 return;
             picture = std::move(ready_);
+            if (picture) {
+                encoding_ = true;
+                encodingSince_ = Clock::now();
+                encoderMoved_.notify_all();
+            }
         }
         if (!picture) {
             if (!sender.Flush()) {
@@ -336,6 +370,9 @@ void StreamPipeline::EncodeAndSend(int fd) {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             spare_.push_back(std::move(picture));
+            encoding_ = false;
+            lastEncoding_ = Clock::now() - encodingSince_;
+            encoderMoved_.notify_all();
         }
         if (!encoded) {
             Fail(StreamFailure::EncoderFailed, AreaResult::Ok);

@@ -7,6 +7,7 @@
 #include "platform/ZRMediaPlayService/media/StreamSettings.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,9 @@ struct StreamStatistics {
 // Casting on threads of its own: connects to the receiver's video port,
 // then grabs at the frame rate on one thread while another encodes and
 // sends the newest picture (so each half has a whole frame time), until
-// stopped. The control calls come from any thread and return at once;
+// stopped. While the encoder is busy past a frame's time, the next
+// picture is grabbed so that it is ready when the encoder comes free,
+// not a frame earlier to wait there. The control calls come from any thread and return at once;
 // their effect shows in the next frame. A minimised window sends nothing
 // until it comes back; a window that is gone ends the stream.
 class StreamPipeline {
@@ -113,6 +116,9 @@ private:
                 const StreamSettings& settings);
     void Run(int fd, std::string address, uint16_t port);
     void Grab();
+    // Waits, when the encoder is still busy with an older picture, until
+    // a picture grabbed now would be ready just as it comes free.
+    void WaitForTheEncoder(std::chrono::steady_clock::duration grabTakes);
     void EncodeAndSend(int fd);
     bool Ending() const { return worker_.StopRequested() || ending_.load(); }
     void Fail(StreamFailure failure, AreaResult area);
@@ -124,10 +130,16 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;          // commands for the grabbing thread
     std::condition_variable pictureReady_;  // pictures for the encoding thread
+    std::condition_variable encoderMoved_;  // it took a picture or finished one
     Commands commands_;
     std::unique_ptr<GrabbedPicture> ready_;
     std::vector<std::unique_ptr<GrabbedPicture>> spare_;
     bool grabbingDone_ = false;
+    // The picture the encoder is busy with: since when, and how long the
+    // last one took.
+    bool encoding_ = false;
+    std::chrono::steady_clock::time_point encodingSince_;
+    std::chrono::steady_clock::duration lastEncoding_{};
     std::atomic<bool> ending_{false};
     StreamStatistics statistics_;
     // Its stop flag is set under mutex_, so that the waits above see it.

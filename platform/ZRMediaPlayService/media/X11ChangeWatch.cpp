@@ -44,7 +44,8 @@ void X11ChangeWatch::Forget() {
     drawable_ = 0;
 }
 
-void X11ChangeWatch::Reading(Drawable drawable, const WindowRect& area, const WindowRect& onRoot) {
+void X11ChangeWatch::Reading(Drawable drawable, const WindowRect& area, const WindowRect& onRoot,
+                             const XPoint* pointer) {
     if (!hasDamage_)
         return;
     if (drawable != drawable_ || !damage_) {
@@ -71,6 +72,11 @@ void X11ChangeWatch::Reading(Drawable drawable, const WindowRect& area, const Wi
     wholeDrawable_ = drawable != root_ || (area.left <= 0 && area.top <= 0 &&
                                            area.right >= DisplayWidth(display_, screen) &&
                                            area.bottom >= DisplayHeight(display_, screen));
+    if (pointer) {
+        pointerX_ = pointer->x;
+        pointerY_ = pointer->y;
+        return;
+    }
     Window rootReturn = 0, child = 0;
     int x = 0, y = 0;
     unsigned int mask = 0;

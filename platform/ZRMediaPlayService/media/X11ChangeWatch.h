@@ -21,7 +21,8 @@ public:
     X11ChangeWatch(const X11ChangeWatch&) = delete;
     X11ChangeWatch& operator=(const X11ChangeWatch&) = delete;
 
-    void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot) override;
+    void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot,
+                 const XPoint* pointer) override;
     // True also when the server has no Damage extension.
     bool Changed() override;
 

@@ -42,15 +42,23 @@ X11ImageReader::~X11ImageReader() {
     ReleaseShared();
     if (image_)
         XDestroyImage(image_);
+    if (pointer_)
+        XFree(pointer_);
 }
 
 X11ImageReader::Read X11ImageReader::ReadDrawable(Drawable drawable, int depth, int x, int y, int width,
                                                   int height, BgraImage* out) {
     if (width <= 0 || height <= 0)
         return Read::Retry;
+    pointerFresh_ = false;
     if (watched_) {
+        // The pointer is taken just before the read: the watch compares
+        // later positions with the one drawn in, and drawing it in after
+        // the read takes no round trip more.
+        const XPoint at = FetchPointer() ? XPoint{pointer_->x, pointer_->y} : XPoint{};
         if (watch_)
-            watch_->Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_);
+            watch_->Reading(watched_, {x, y, x + width, y + height}, watchedOnRoot_,
+                            pointerFresh_ ? &at : nullptr);
         watched_ = 0;
     }
     XImage* image = useShm_ && depth == screenDepth_ ? ReadShared(drawable, x, y, width, height) : nullptr;
@@ -97,7 +105,7 @@ XImage* X11ImageReader::ReadShared(Drawable drawable, int x, int y, int width, i
         }
     }
     X11ErrorTrap trap(display_);
-    if (!XShmGetImage(display_, drawable, shmImage_, x, y, AllPlanes) || trap.ErrorCode() != 0) {
+    if (!XShmGetImage(display_, drawable, shmImage_, x, y, AllPlanes) || trap.ErrorCodeAfterReply() != 0) {
         ZRLOG(2, "X11ImageReader::ReadShared") << "XShmGetImage failed";
         return nullptr;
     }
@@ -170,12 +178,19 @@ XImage* X11ImageReader::ReadCopy(Drawable drawable, int x, int y, int width, int
 }
 
 // The pointer image is premultiplied ARGB, one pixel in each long.
+bool X11ImageReader::FetchPointer() {
+    if (pointer_)
+        XFree(pointer_);
+    pointer_ = hasXFixes_ ? XFixesGetCursorImage(display_) : nullptr;
+    pointerFresh_ = pointer_ != nullptr;
+    return pointerFresh_;
+}
+
 void X11ImageReader::DrawPointer(int left, int top, const BgraImage& image) {
-    if (!hasXFixes_)
+    if (!hasXFixes_ || (!pointerFresh_ && !FetchPointer()))
         return;
-    XFixesCursorImage* cursor = XFixesGetCursorImage(display_);
-    if (!cursor)
-        return;
+    pointerFresh_ = false;
+    const XFixesCursorImage* cursor = pointer_;
     auto* pixels = const_cast<uint8_t*>(image.pixels);
     const int originX = cursor->x - cursor->xhot - left;
     const int originY = cursor->y - cursor->yhot - top;
@@ -197,7 +212,6 @@ void X11ImageReader::DrawPointer(int left, int top, const BgraImage& image) {
             p[2] = uint8_t(((argb >> 16) & 0xff) + (p[2] * keep + 127) / 255);
         }
     }
-    XFree(cursor);
 }
 
 }  // namespace zr::media

@@ -9,6 +9,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace zr::media {
 
@@ -50,6 +51,8 @@ private:
     bool CreateShared(int width, int height);
     void ReleaseShared();
     XImage* ReadCopy(Drawable drawable, int x, int y, int width, int height);
+    // Takes the pointer's image and position from the server.
+    bool FetchPointer();
 
     Display* display_;
     int screenDepth_;
@@ -62,6 +65,8 @@ private:
     X11ReadWatch* watch_;
     Drawable watched_ = 0;
     zr::os::WindowRect watchedOnRoot_;
+    XFixesCursorImage* pointer_ = nullptr;
+    bool pointerFresh_ = false;  // fetched for the current read
 };
 
 }  // namespace zr::media

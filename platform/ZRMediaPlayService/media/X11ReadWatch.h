@@ -14,8 +14,11 @@ public:
     virtual ~X11ReadWatch() = default;
     // Call just before `area` of `drawable` (its own coordinates) is read;
     // `onRoot` is where that area shows on the root window, for the
-    // pointer. Whatever was drawn before counts as read.
-    virtual void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot) = 0;
+    // pointer. Whatever was drawn before counts as read. `pointer` is
+    // where the pointer is, when the caller has just asked the server
+    // (null: the watch asks itself if it needs to).
+    virtual void Reading(Drawable drawable, const zr::os::WindowRect& area, const zr::os::WindowRect& onRoot,
+                         const XPoint* pointer) = 0;
     // Whether the area last read may have changed since; true when it
     // cannot tell or nothing was read yet.
     virtual bool Changed() = 0;

@@ -33,12 +33,18 @@ X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display) {
 }
 
 X11ErrorTrap::~X11ErrorTrap() {
-    XSync(display_, False);
+    if (!answered_)
+        XSync(display_, False);
     --t_trapDepth;
 }
 
 int X11ErrorTrap::ErrorCode() {
     XSync(display_, False);
+    return t_firstError;
+}
+
+int X11ErrorTrap::ErrorCodeAfterReply() {
+    answered_ = true;
     return t_firstError;
 }
 

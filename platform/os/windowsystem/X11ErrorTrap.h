@@ -21,9 +21,14 @@ public:
     // The error code of the first failed request since the trap was set
     // (0 for none), after a round trip.
     int ErrorCode();
+    // The same without the round trip, right after a request that had a
+    // reply (the server answered every request before it); the trap then
+    // ends without one too, so no request may follow under it.
+    int ErrorCodeAfterReply();
 
 private:
     Display* display_;
+    bool answered_ = false;
 };
 
 }  // namespace zr::os

@@ -559,6 +559,8 @@ int RunOnThisScreen(const std::string& self, int seconds, int fps, bool torn,
             std::this_thread::sleep_until(next);
         }
     });
+    // The scene settles on the fresh server before the first row.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     char folderName[] = "/tmp/zr-castbench-logs-XXXXXX";
     const std::string folder = mkdtemp(folderName) ? folderName : "/tmp";
     const std::vector<std::string> session = {self, "--run", "session"};

@@ -1,6 +1,7 @@
 // The pipeline with a capturer that needs no X server: a passing capture
 // failure skips pictures and the stream goes on, a lasting one (or a long
-// run of passing ones) ends it as one that cannot capture.
+// run of passing ones) ends it as one that cannot capture; an encoder
+// slower than the frame rate gets pictures grabbed for it, none wasted.
 #include "platform/ZRMediaPlayService/media/FakeScreenCapturer.h"
 #include "platform/ZRMediaPlayService/media/StreamPipeline.h"
 #include "platform/ZRMediaPlayService/media/tests/VideoStreamProbe.h"
@@ -68,9 +69,10 @@ private:
 };
 
 struct Casting {
-    explicit Casting(std::vector<CaptureResult> script) {
+    explicit Casting(std::vector<CaptureResult> script, int frameRate = 60, int width = 320,
+                     int height = 240) {
         auto windows = std::make_shared<zr::os::RecordingWindowSystem>();
-        windows->SetMonitors({{{0, 0, 320, 240}, true}});
+        windows->SetMonitors({{{0, 0, width, height}, true}});
         fake->Script(std::move(script));
         std::unique_ptr<ScreenCapturer> capturer = std::make_unique<BorrowedCapturer>(fake);
         int fds[2];
@@ -80,7 +82,7 @@ struct Casting {
         pipeline = std::make_unique<StreamPipeline>(
             windows, [handed] { return std::move(*handed); }, &observer);
         StreamSettings settings;
-        settings.frameRate = 60;
+        settings.frameRate = frameRate;
         EXPECT_TRUE(pipeline->StartOnSocket(fds[0], {CaptureTarget::Kind::Desktop, 0}, settings));
     }
     ~Casting() {
@@ -117,6 +119,21 @@ TEST(CaptureRetryTest, ALastingFailureOrALongRunOfPassingOnesEndsTheStream) {
         EXPECT_EQ(c.probe->FrameCount(), 0u);
         EXPECT_LT(c.fake->Grabs(), 100) << "bounded: the stream gives up";
     }
+}
+
+// A frame every millisecond is far more than the encoder does at 1080p:
+// the next picture is grabbed for when the encoder comes free, so every
+// picture grabbed is encoded (one may be on its way), none grabbed only to
+// be replaced by a newer one while it waits.
+TEST(CaptureRetryTest, AnEncoderSlowerThanTheFrameRateGetsEveryPictureGrabbed) {
+    Casting c({}, 1000, 1920, 1080);
+    ASSERT_TRUE(c.probe->WaitForFrames(30, kWait));
+    c.pipeline->Stop();
+    c.pipeline->Join();
+    const StreamStatistics statistics = c.pipeline->Statistics();
+    EXPECT_FALSE(c.observer.Failed());
+    EXPECT_GE(statistics.framesEncoded, 30u);
+    EXPECT_LE(uint64_t(c.fake->Grabs()), statistics.framesEncoded + 1);
 }
 
 }  // namespace
