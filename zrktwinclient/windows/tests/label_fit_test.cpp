@@ -16,6 +16,7 @@
 #include "zrktwinclient/stream/ApplicationWindow.h"
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
 #include "zrktwinclient/windows/LanguageManager.h"
+#include "zrktwinclient/ZRCheckUpdateDialog/ZRCheckUpdateDialog.h"
 #include "zrktwinclient/windows/ZRMainMenu.h"
 #include "zrktwinclient/windows/ZRSettingDialog.h"
 
@@ -173,6 +174,14 @@ private slots:
             QCoreApplication::processEvents();
             measured += Measure(settings, name + QStringLiteral(" settings"), &here);
             settings->hide();
+            // The about page, its status line the one without an update
+            // server.
+            ZRCheckUpdateDialog* about = window.CheckUpdateDialog();
+            QVERIFY(about);
+            about->show();
+            QCoreApplication::processEvents();
+            measured += Measure(about, name + QStringLiteral(" about"), &here);
+            about->hide();
             ZRUserExperiencePlan* card = window.UserExperiencePlan();
             for (int type = 0; type < 3; ++type) {
                 card->SetPlanType(ZRUserExperiencePlan::PlanType(type));
