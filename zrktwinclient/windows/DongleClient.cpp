@@ -184,7 +184,7 @@ void DongleClient::InitConnect()
         OnChangeViewStartPushStream();
     });
     connect(ui.streamControlPanel, &StreamControlPanel::pushingStream, this, &DongleClient::OnPushingStream);
-    connect(ui.streamControlPanel, &StreamControlPanel::pushingStream, this, &QWidget::showMinimized);
+    connect(ui.streamControlPanel, &StreamControlPanel::pushingStream, this, &DongleClient::MinimiseSoon);
     InitStreamControlPanel(ui.streamControlPanel);
 }
 

@@ -322,6 +322,13 @@ protected:
     // a picker, mirror and reverse screen ready, no device list, the title
     // bar at rest.
     void ResetViewsAfterLink();
+    // Under X the window manager minimises some time after the request, and
+    // a window brought forward before it has done so stays minimised. So a
+    // minimise waits for the event loop and gives way to a bring-forward
+    // asked for meanwhile (a stream that ends in the same turn it started).
+    void MinimiseSoon();
+    // Back in front with the keyboard; cancels a minimise still waiting.
+    void BringForward();
 
     std::unique_ptr<Ui::ZRMainWindow> ui_;
     std::weak_ptr<ISessionChannel> sessionService_;

@@ -58,7 +58,7 @@ void MainWindow::OnShowTip(QString text)
 
 void MainWindow::OnShowWarningDialog(QString text)
 {
-    showNormal();
+    BringForward();
     RunNotice(text);
 }
 

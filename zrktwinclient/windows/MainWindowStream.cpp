@@ -335,12 +335,8 @@ void MainWindow::OnShowWindow()
     pickerTopmost_ = true;
 }
 
-void MainWindow::OnHideTop()
+void MainWindow::MinimiseSoon()
 {
-    // Under X the window manager minimises some time after the request, so
-    // a stream ended in the same turn (the toolbar's stop after a switch)
-    // would bring the window forward first and see it minimised after. The
-    // minimise waits for the event loop and gives way to a bring-forward.
     minimisePending_ = true;
     QMetaObject::invokeMethod(
         this,
@@ -351,6 +347,21 @@ void MainWindow::OnHideTop()
             showMinimized();
         },
         Qt::QueuedConnection);
+}
+
+void MainWindow::BringForward()
+{
+    minimisePending_ = false;
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::OnHideTop()
+{
+    // A stream ended in the same turn (the toolbar's stop after a switch)
+    // brings the window forward instead.
+    MinimiseSoon();
     RestoreTitleButtons();
 }
 

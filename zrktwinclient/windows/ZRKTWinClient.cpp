@@ -228,7 +228,7 @@ NormalStreamControlPanel* ZRKTWinClient::StreamPanel()
     ui->page_after_link->layout()->addWidget(panel);
     connect(panel, &NormalStreamControlPanel::unlinkClieked, this, &ZRKTWinClient::slot_unlink);
     connect(panel, &StreamControlPanel::pushingStream, this, &ZRKTWinClient::OnPushingStream);
-    connect(panel, &StreamControlPanel::pushingStream, this, &QWidget::showMinimized);
+    connect(panel, &StreamControlPanel::pushingStream, this, &ZRKTWinClient::MinimiseSoon);
     connect(panel, &NormalStreamControlPanel::showCancelPushStream, this, &ZRKTWinClient::ChangeViewCancelPushStream);
     connect(panel, &NormalStreamControlPanel::showStartPushStream, this, &ZRKTWinClient::OnChangeViewStartPushStream);
     connect(panel, &NormalStreamControlPanel::OtherWindowTop, this, &ZRKTWinClient::OnOtherWindowTop);
@@ -439,7 +439,7 @@ void ZRKTWinClient::OnChangeViewRetryPushStream()
     // another try, and says why.
     OnChangeViewStartPushStream();
     if (IsMasterMode() && !IsControlGranted()) {
-        showNormal();
+        BringForward();
         ShowApplyAgainTip();
         return;
     }

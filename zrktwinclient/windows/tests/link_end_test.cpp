@@ -230,6 +230,38 @@ private slots:
         QCOMPARE(f.window.CurrentPage(), int(ZRKTWinClient::PageAfterLink));
         QTRY_VERIFY(VisibleTipTexts(&f.window).contains("stream_start_failed_tip"));
     }
+
+    // A stream that fails as it starts (the extended screen is not there):
+    // its start and its failure arrive in one turn. Under X the window
+    // manager would carry out the start's minimise after the failure's
+    // bring-forward, so the window must never be minimised at all.
+    void aStreamThatFailsAsItStartsNeverMinimisesTheWindow()
+    {
+        Fixture f;
+        f.Link();
+        struct MinimiseWatch : QObject {
+            int minimises = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::WindowStateChange &&
+                    static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)
+                    ++minimises;
+                return false;
+            }
+        } watch;
+        f.window.installEventFilter(&watch);
+        std::thread controller([&] {
+            emit f.window.streamPlayRespStart();
+            emit f.window.changeViewRetryPushStream();
+        });
+        controller.join();
+        QTRY_VERIFY(VisibleTipTexts(&f.window).contains("stream_start_failed_tip"));
+        QCoreApplication::processEvents();
+        QCOMPARE(watch.minimises, 0);
+        QVERIFY(!f.window.isMinimized());
+        QVERIFY(f.MirrorReady());
+        QVERIFY(!f.panel->Toolbar()->isVisible());
+    }
 };
 
 QTEST_MAIN(LinkEndTest)
