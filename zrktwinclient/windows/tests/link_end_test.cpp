@@ -12,6 +12,7 @@
 #include "zrktwinclient/stream/NormalStreamControlPanel.h"
 #include "zrktwinclient/windows/PinCodeLineEdit.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
+#include "zrktwinclient/windows/tests/MinimiseWatch.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -239,16 +240,7 @@ private slots:
     {
         Fixture f;
         f.Link();
-        struct MinimiseWatch : QObject {
-            int minimises = 0;
-            bool eventFilter(QObject* watched, QEvent* event) override
-            {
-                if (event->type() == QEvent::WindowStateChange &&
-                    static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)
-                    ++minimises;
-                return false;
-            }
-        } watch;
+        MinimiseWatch watch;
         f.window.installEventFilter(&watch);
         std::thread controller([&] {
             emit f.window.streamPlayRespStart();

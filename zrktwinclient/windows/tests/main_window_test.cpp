@@ -5,6 +5,7 @@
 #include "ui_MainWindow.h"
 #include "zrktwinclient/windows/LanguageManager.h"
 #include "zrktwinclient/windows/YFTipDialog.h"
+#include "zrktwinclient/windows/tests/MinimiseWatch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -268,16 +269,7 @@ private slots:
         TestWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        struct MinimiseWatch : QObject {
-            int minimises = 0;
-            bool eventFilter(QObject* watched, QEvent* event) override
-            {
-                if (event->type() == QEvent::WindowStateChange &&
-                    static_cast<QWidget*>(watched)->windowState() & Qt::WindowMinimized)
-                    ++minimises;
-                return false;
-            }
-        } watch;
+        MinimiseWatch watch;
         window.installEventFilter(&watch);
         emit window.panel->hideWind();
         if (streamEnds)
